@@ -1,0 +1,415 @@
+#include "platform/platform.h"
+
+#include <SDL.h>
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <deque>
+
+#include "support/text.h"
+
+namespace platform {
+
+struct WindowRecord {
+  SDL_Window* sdl = nullptr;
+  SDL_GLContext gl = nullptr;
+};
+
+struct PlatformState {
+  WindowProc windowProc = nullptr;
+  WindowHandle window = nullptr;  // the one window; messages without a window go to it
+  bool videoUp = false;
+  bool virtualClockOn = false;
+  bool sleepOn = true;
+  uint32_t virtualNow = 1000000;  // a fixed origin far from 0, which the game reads as "none"
+  bool scripted = false;
+  int virtualCursorX = 0;
+  int virtualCursorY = 0;
+  int lastMouseX = 0;
+  int lastMouseY = 0;
+  std::deque<Message> posted;
+  std::deque<int> answers;
+  MessageRecorder recorder = nullptr;
+};
+static PlatformState state;
+
+// ---- clocks -------------------------------------------------------------------------------------
+
+static uint32_t monotonicMs() {
+  timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<uint32_t>(static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u);
+}
+
+uint32_t tickCount() { return state.virtualClockOn ? state.virtualNow : monotonicMs(); }
+uint32_t multimediaTime() { return tickCount(); }
+
+void sleepMs(uint32_t ms) {
+  if (!state.sleepOn || ms == 0) return;
+  timespec ts{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000L};
+  while (nanosleep(&ts, &ts) != 0) {
+  }
+}
+
+void setVirtualClock(bool on) { state.virtualClockOn = on; }
+void setSleeping(bool on) { state.sleepOn = on; }
+bool virtualClock() { return state.virtualClockOn; }
+void advanceVirtualTime(uint32_t ms) { state.virtualNow += ms; }
+
+double preciseSeconds() {
+  timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+long peakResidentKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+std::string executableDirectory() {
+  char path[4096];
+  ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
+  if (n <= 0) return {};
+  path[n] = 0;
+  std::string dir(path);
+  std::size_t slash = dir.rfind('/');
+  return slash == std::string::npos ? std::string() : dir.substr(0, slash + 1);
+}
+
+// ---- window and context -------------------------------------------------------------------------
+
+bool registerWindowClass(WindowProc proc) {
+  state.windowProc = proc;
+  if (!state.videoUp) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    state.videoUp = true;
+  }
+  return true;
+}
+
+void unregisterWindowClass() {
+  if (state.videoUp) SDL_Quit();
+  state.videoUp = false;
+  state.windowProc = nullptr;
+}
+
+WindowHandle createWindow(const char* title, int width, int height) {
+  if (!state.videoUp) return nullptr;
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+  SDL_Window* sdl = SDL_CreateWindow(title, 0, 0, width, height,
+                                     SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+  if (!sdl) return nullptr;
+  auto* window = new WindowRecord;
+  window->sdl = sdl;
+  state.window = window;
+  return window;
+}
+
+bool getDeviceContext(WindowHandle window) { return window != nullptr && window->sdl != nullptr; }
+
+bool choosePixelFormat(WindowHandle window, int colourBits, int depthBits) {
+  // The format was requested with the window; this checks that the request is one we can make.
+  return window != nullptr && colourBits == 24 && depthBits == 16;
+}
+
+bool setPixelFormat(WindowHandle window) { return window != nullptr; }
+
+bool createGLContext(WindowHandle window) {
+  if (!window) return false;
+  window->gl = SDL_GL_CreateContext(window->sdl);
+  return window->gl != nullptr;
+}
+
+bool makeGLContextCurrent(WindowHandle window) {
+  return window && window->gl && SDL_GL_MakeCurrent(window->sdl, window->gl) == 0;
+}
+
+void releaseGLContext(WindowHandle window) {
+  if (window && window->sdl) SDL_GL_MakeCurrent(window->sdl, nullptr);
+}
+
+void deleteGLContext(WindowHandle window) {
+  if (window && window->gl) SDL_GL_DeleteContext(window->gl);
+  if (window) window->gl = nullptr;
+}
+
+void showWindow(WindowHandle window) {
+  if (!window) return;
+  SDL_ShowWindow(window->sdl);
+  SDL_RaiseWindow(window->sdl);
+  SDL_StartTextInput();
+  // Showing and focusing a window activates it before anything else happens.
+  postMessage(window, WM_ACTIVATE, WA_ACTIVE, 0);
+  postMessage(window, WM_SETFOCUS, 0, 0);
+}
+
+void destroyWindow(WindowHandle window) {
+  if (!window) return;
+  if (window->gl) SDL_GL_DeleteContext(window->gl);
+  if (window->sdl) SDL_DestroyWindow(window->sdl);
+  if (state.window == window) state.window = nullptr;
+  delete window;
+}
+
+void swapBuffers(WindowHandle window) {
+  if (window && window->sdl) SDL_GL_SwapWindow(window->sdl);
+}
+
+void minimiseWindow(WindowHandle window) {
+  if (!window) return;
+  if (state.scripted) {
+    // No window manager answers a scripted run: report the minimise as it would.
+    postMessage(window, WM_SIZE, SIZE_MINIMIZED, 0);
+    return;
+  }
+  SDL_MinimizeWindow(window->sdl);
+}
+
+void screenSize(int& width, int& height) {
+  width = 800;
+  height = 600;
+  if (!state.videoUp && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) state.videoUp = true;
+  SDL_DisplayMode mode;
+  if (state.videoUp && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+    width = mode.w;
+    height = mode.h;
+  }
+}
+
+// ---- messages -----------------------------------------------------------------------------------
+
+int virtualKeyFromScancode(SDL_Scancode code);  // keymap.cpp
+
+void postMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+  state.posted.push_back(Message{window ? window : state.window, message, wParam, lParam});
+}
+
+static void take(const Message& m) {
+  state.posted.push_back(m);
+  if (state.recorder) state.recorder(m);
+}
+
+static void translateKey(const SDL_KeyboardEvent& e) {
+  int vk = virtualKeyFromScancode(e.keysym.scancode);
+  if (vk <= 0) return;
+  bool alt = (e.keysym.mod & KMOD_ALT) != 0 || vk == VK_MENU;
+  bool down = e.type == SDL_KEYDOWN;
+  uint32_t message = alt ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
+  intptr_t lParam = 1 | (static_cast<intptr_t>(e.keysym.scancode & 0xFF) << 16);
+  if (!down) lParam |= static_cast<intptr_t>(3) << 30;
+  else if (e.repeat) lParam |= static_cast<intptr_t>(1) << 30;
+  take(Message{state.window, message, static_cast<uintptr_t>(vk), lParam});
+}
+
+static void translateText(const char* utf8) {
+  std::string bytes = support::utf8ToCp1251(utf8);
+  for (char c : bytes)
+    take(Message{state.window, WM_CHAR, static_cast<unsigned char>(c), 1});
+}
+
+static void translateEvent(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      take(Message{state.window, WM_CLOSE, 0, 0});
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: take(Message{state.window, WM_CLOSE, 0, 0}); break;
+        case SDL_WINDOWEVENT_MINIMIZED: take(Message{state.window, WM_SIZE, SIZE_MINIMIZED, 0}); break;
+        case SDL_WINDOWEVENT_RESTORED: take(Message{state.window, WM_SIZE, SIZE_RESTORED, 0}); break;
+        case SDL_WINDOWEVENT_MAXIMIZED: take(Message{state.window, WM_SIZE, SIZE_MAXIMIZED, 0}); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          take(Message{state.window, WM_ACTIVATE, WA_ACTIVE, 0});
+          take(Message{state.window, WM_SETFOCUS, 0, 0});
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          take(Message{state.window, WM_ACTIVATE, WA_INACTIVE, 0});
+          take(Message{state.window, WM_KILLFOCUS, 0, 0});
+          break;
+        default: break;
+      }
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      translateKey(e.key);
+      break;
+    case SDL_TEXTINPUT:
+      translateText(e.text.text);
+      break;
+    case SDL_MOUSEMOTION:
+      state.lastMouseX = e.motion.x;
+      state.lastMouseY = e.motion.y;
+      take(Message{state.window, WM_MOUSEMOVE, 0, makeLong(e.motion.x, e.motion.y)});
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      uint32_t message = 0;
+      if (e.button.button == SDL_BUTTON_LEFT) message = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+      else if (e.button.button == SDL_BUTTON_RIGHT) message = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+      else if (e.button.button == SDL_BUTTON_MIDDLE) message = down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
+      if (message) take(Message{state.window, message, 0, makeLong(e.button.x, e.button.y)});
+      break;
+    }
+    case SDL_MOUSEWHEEL: {
+      int notches = e.wheel.y;
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+      for (int i = 0; i < (notches < 0 ? -notches : notches); ++i)
+        take(Message{state.window, WM_MOUSEWHEEL, static_cast<uintptr_t>(makeLong(0, notches < 0 ? -120 : 120)),
+                     makeLong(state.lastMouseX, state.lastMouseY)});
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+bool peekMessage(Message& out) {
+  if (state.posted.empty() && state.videoUp) {
+    SDL_Event e;
+    while (state.posted.empty() && SDL_PollEvent(&e)) {
+      if (!state.scripted) translateEvent(e);
+    }
+  }
+  if (state.posted.empty()) return false;
+  out = state.posted.front();
+  state.posted.pop_front();
+  return true;
+}
+
+void translateMessage(const Message& m) {
+  if (m.message != WM_KEYDOWN) return;
+  switch (m.wParam) {
+    case VK_BACK: case VK_TAB: case VK_RETURN: case VK_ESCAPE:
+      // Placed at the front so the character follows its key press, as the window system does.
+      state.posted.push_front(Message{m.window, WM_CHAR, m.wParam, m.lParam});
+      break;
+    default: break;
+  }
+}
+
+intptr_t dispatchMessage(const Message& m) {
+  if (state.windowProc) return state.windowProc(m.window, m.message, m.wParam, m.lParam);
+  return defWindowProc(m.window, m.message, m.wParam, m.lParam);
+}
+
+intptr_t defWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t) {
+  switch (message) {
+    case WM_SYSKEYDOWN:
+      if (wParam == static_cast<uintptr_t>(VK_F4)) postMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+      break;
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == SC_CLOSE) postMessage(window, WM_CLOSE, 0, 0);
+      else if ((wParam & 0xFFF0) == SC_MINIMIZE) minimiseWindow(window);
+      else if ((wParam & 0xFFF0) == SC_RESTORE && window && window->sdl) SDL_RestoreWindow(window->sdl);
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+// ---- cursor -------------------------------------------------------------------------------------
+
+void showCursor(bool show) {
+  if (state.videoUp) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void getCursorPos(int& x, int& y) {
+  if (state.scripted) {
+    x = state.virtualCursorX;
+    y = state.virtualCursorY;
+    return;
+  }
+  int wx = 0, wy = 0;
+  if (state.window) SDL_GetWindowPosition(state.window->sdl, &wx, &wy);
+  x = state.lastMouseX + wx;
+  y = state.lastMouseY + wy;
+}
+
+void screenToClient(WindowHandle window, int& x, int& y) {
+  if (state.scripted || !window || !window->sdl) return;
+  int wx = 0, wy = 0;
+  SDL_GetWindowPosition(window->sdl, &wx, &wy);
+  x -= wx;
+  y -= wy;
+}
+
+void setCursorPos(int x, int y) {
+  if (state.scripted) {
+    state.virtualCursorX = x;
+    state.virtualCursorY = y;
+    return;
+  }
+  if (!state.window) return;
+  int wx = 0, wy = 0;
+  SDL_GetWindowPosition(state.window->sdl, &wx, &wy);
+  if (state.lastMouseX == x - wx && state.lastMouseY == y - wy) return;
+  state.lastMouseX = x - wx;
+  state.lastMouseY = y - wy;
+  if (SDL_GetKeyboardFocus() == state.window->sdl) SDL_WarpMouseInWindow(state.window->sdl, x - wx, y - wy);
+}
+
+void setVirtualCursor(int x, int y) {
+  state.virtualCursorX = x;
+  state.virtualCursorY = y;
+}
+
+// ---- message boxes ------------------------------------------------------------------------------
+
+int messageBox(const char* text, const char* caption, int kind) {
+  bool yesNo = (kind & 0x0F) == MB_YESNO;
+  std::string utfText = support::cp1251ToUtf8(text ? text : "");
+  std::string utfCaption = support::cp1251ToUtf8(caption ? caption : "");
+  int answer = yesNo ? IDYES : IDOK;
+  if (state.scripted) {
+    if (!state.answers.empty()) {
+      answer = state.answers.front();
+      state.answers.pop_front();
+      if (!yesNo) answer = IDOK;
+    }
+    std::fprintf(stderr, "messagebox [%s] %s -> %s\n", utfCaption.c_str(), utfText.c_str(),
+                 answer == IDYES ? "yes" : answer == IDNO ? "no" : "ok");
+    return answer;
+  }
+  SDL_MessageBoxButtonData yesNoButtons[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, IDYES, "Yes"},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDNO, "No"},
+  };
+  SDL_MessageBoxButtonData okButton[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDOK, "OK"},
+  };
+  Uint32 flags = SDL_MESSAGEBOX_INFORMATION;
+  int icon = kind & 0xF0;
+  if (icon == MB_ICONERROR) flags = SDL_MESSAGEBOX_ERROR;
+  else if (icon == MB_ICONWARNING) flags = SDL_MESSAGEBOX_WARNING;
+  SDL_MessageBoxData box{};
+  box.flags = flags;
+  box.window = state.window ? state.window->sdl : nullptr;
+  box.title = utfCaption.c_str();
+  box.message = utfText.c_str();
+  box.numbuttons = yesNo ? 2 : 1;
+  box.buttons = yesNo ? yesNoButtons : okButton;
+  int pressed = -1;
+  std::fprintf(stderr, "messagebox [%s] %s\n", utfCaption.c_str(), utfText.c_str());
+  if (SDL_ShowMessageBox(&box, &pressed) != 0 || pressed < 0) return answer;
+  return pressed;
+}
+
+void setScriptedInput(bool on) { state.scripted = on; }
+bool scriptedInput() { return state.scripted; }
+void queueMessageBoxAnswer(int answer) { state.answers.push_back(answer); }
+void setMessageRecorder(MessageRecorder recorder) { state.recorder = recorder; }
+
+}  // namespace platform

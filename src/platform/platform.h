@@ -1,0 +1,88 @@
+// The operating-system layer under the game, built on SDL2: clocks, the window and its GL context,
+// the message pump in window-procedure terms, the cursor, message boxes and scripted input.
+// No other module includes SDL.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/win.h"
+
+namespace platform {
+
+struct WindowRecord;
+using WindowHandle = WindowRecord*;
+using WindowProc = intptr_t (*)(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
+
+struct Message {
+  WindowHandle window = nullptr;
+  uint32_t message = 0;
+  uintptr_t wParam = 0;
+  intptr_t lParam = 0;
+};
+
+// Clocks: milliseconds since an arbitrary origin, unsigned 32-bit, as GetTickCount and timeGetTime.
+uint32_t tickCount();
+uint32_t multimediaTime();
+void sleepMs(uint32_t ms);
+// A clock the harness drives: while on, both clocks read the virtual time.
+void setVirtualClock(bool on);
+// Off: sleeps return at once (a run with a virtual clock goes as fast as the machine allows).
+void setSleeping(bool on);
+bool virtualClock();
+void advanceVirtualTime(uint32_t ms);
+// A high-resolution wall clock in seconds, for frame statistics only.
+double preciseSeconds();
+// Peak resident set of the process in kilobytes.
+long peakResidentKb();
+// Directory of the executable with a trailing slash, or empty.
+std::string executableDirectory();
+
+// Window and context, in the order the shell creates them; each reports success.
+bool registerWindowClass(WindowProc proc);  // brings up the video system
+void unregisterWindowClass();
+WindowHandle createWindow(const char* title, int width, int height);
+bool getDeviceContext(WindowHandle window);
+bool choosePixelFormat(WindowHandle window, int colourBits, int depthBits);
+bool setPixelFormat(WindowHandle window);
+bool createGLContext(WindowHandle window);
+bool makeGLContextCurrent(WindowHandle window);
+void releaseGLContext(WindowHandle window);
+void deleteGLContext(WindowHandle window);
+void showWindow(WindowHandle window);  // shows, raises and focuses; the focus messages follow
+void destroyWindow(WindowHandle window);
+void swapBuffers(WindowHandle window);
+void minimiseWindow(WindowHandle window);
+void screenSize(int& width, int& height);
+
+// Messages: takes one pending message if there is one (posted messages first, then the window
+// system's), translates it (key presses of Backspace, Tab, Enter and Escape post their WM_CHAR)
+// and hands it to the window procedure.
+bool peekMessage(Message& out);
+void translateMessage(const Message& message);
+intptr_t dispatchMessage(const Message& message);
+void postMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
+// What the window system does with a message the window procedure does not handle.
+intptr_t defWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
+
+// Cursor: screen and client coordinates with y from the top, as the window system gives them.
+void showCursor(bool show);
+void getCursorPos(int& x, int& y);
+void screenToClient(WindowHandle window, int& x, int& y);
+void setCursorPos(int x, int y);
+
+// Message boxes: text and caption are Windows-1251. Returns IDYES, IDNO or IDOK.
+int messageBox(const char* text, const char* caption, int kind);
+
+// Scripted input: while on, the window system's input is ignored (the script is the only input),
+// the cursor is virtual and message boxes print to stderr and take the queued answers.
+void setScriptedInput(bool on);
+bool scriptedInput();
+void queueMessageBoxAnswer(int answer);
+void setVirtualCursor(int x, int y);
+
+// Recording: every input message taken from the window system is written to the recorder.
+using MessageRecorder = void (*)(const Message& message);
+void setMessageRecorder(MessageRecorder recorder);
+
+}  // namespace platform

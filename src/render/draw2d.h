@@ -1,0 +1,52 @@
+// The 2D kit every screen draws with: a pixel mode, blend codes, quads, gradients, glint lines,
+// the bevelled frame and the colour setters. Coordinates are window pixels, origin lower-left.
+#pragma once
+
+namespace render {
+
+struct BevelBar {
+  float r, g, b, alpha1, alpha2;
+};
+// Bars in the order right, left, top, bottom; alpha1 at the left or top edge, alpha2 at the other.
+struct BevelStyle {
+  BevelBar bars[4];
+};
+
+struct Draw2DState {
+  int ortho2DActive = 0;
+  int highlightArmed = 0;
+  float highlightColour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+};
+extern Draw2DState draw2D;
+
+int beginOrtho2D(float left, float right, float bottom, float top);
+int endOrtho2D();
+// code <= 0 turns blending off; the other codes pick a blend function (38 = ordinary alpha).
+void setBlendMode(int code);
+
+void drawQuad(float x, float y, float w, float h, int filled);
+void drawQuadMirrored(float x, float y, float w, float h, int filled);
+void drawQuadSubTexture(float x, float y, float w, float h, float t0, float t1, float s0, float s1);
+void drawGreyGradientV(float greyTop, float greyBottom, float alpha, float x, float y, float w, float h, int filled);
+void drawAlphaGradientV(float grey, float alphaTop, float alphaBottom, float x, float y, float w, float h, int filled);
+void drawAlphaGradientH(float grey, float alphaLeft, float alphaRight, float x, float y, float w, float h, int filled);
+void drawColourGradientV(float r, float g, float b, float alphaTop, float alphaBottom, float x, float y, float w,
+                         float h, int filled);
+void drawColourGradientH(float r, float g, float b, float alphaLeft, float alphaRight, float x, float y, float w,
+                         float h, int filled);
+void drawCornerColourQuad(const float* rgbaLowerLeft, const float* rgbaLowerRight, const float* rgbaUpperRight,
+                          const float* rgbaUpperLeft, float x, float y, float w, float h, int filled);
+
+// Two-segment lines with byte colours: the ends in rgbEnd, the middle point in rgbMid.
+void drawGlintLineV(int y0, int yMid, int y1, int x, const unsigned char* rgbEnd, const unsigned char* rgbMid);
+void drawGlintLineH(int x0, int xMid, int x1, int y, const unsigned char* rgbEnd, const unsigned char* rgbMid);
+// A bevelled frame of four gradient bars with glint lines; style null = the default style.
+void drawBevelFrame(const BevelStyle* style, float x, float y, float w, float h, float border, int outside,
+                    const unsigned char* rgbEnd, const unsigned char* rgbMid);
+
+void setMaterialColour(float alpha, float r, float g, float b);
+void setNextHighlight(float r, float g, float b, float a);
+void setHighlightColour();
+void resetColour();
+
+}  // namespace render

@@ -1,0 +1,11 @@
+// Reading the drawn frame back, for screenshots.
+#pragma once
+
+namespace render {
+
+// Writes the back buffer (width x height) to a PNG file; 1 on success.
+int saveScreenshot(const char* path, int width, int height);
+// Waits until the GL has finished drawing (frame statistics measure the whole drawing).
+void finishDrawing();
+
+}  // namespace render

@@ -1,0 +1,65 @@
+// The command line and the test harness: seeds, fixed frame times, scripted and recorded input,
+// frame statistics, screenshots and state dumps.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/script.h"
+
+namespace shell {
+
+struct HarnessOptions {
+  bool seedGiven = false;
+  uint32_t seed = 0;
+  int fixedFrameMs = 0;  // > 0: both clocks advance exactly this much per frame, no sleeping
+  std::string scriptPath;
+  std::string recordPath;
+  bool stats = false;
+};
+
+struct Harness {
+  HarnessOptions options;
+  platform::Script script;
+  std::size_t nextCommand = 0;
+  int frame = 0;               // counted loop iterations: drawn frames and minimised naps
+  int scriptFrameMs = 0;       // current frame time of a replayed recording, 0 = none
+  bool replaying = false;      // the script carries frame times
+  uint32_t seedUsed = 0;
+  FILE* record = nullptr;
+  int recordedFrameMs = -1;
+  double lastCountedSeconds = 0;
+  double startSeconds = 0;
+  double firstFrameSeconds = 0;
+  bool screenshotRequested = false;  // F12
+  std::vector<std::string> pendingScreenshots;
+  std::vector<std::string> pendingDumps;
+  std::vector<float> frameTimes[2];  // milliseconds per drawn frame: [0] campaign, [1] glass
+};
+extern Harness harness;
+
+// Parses the command line: 0 to run, 1 when it printed help or the version, 2 on an error
+// (printed to stderr). A malformed script is an error.
+int parseCommandLine(int argc, char** argv);
+// Applies the options before anything else starts: clocks, scripted input, the seed.
+void startHarness();
+// Delivers the commands of frame 0 just before the main loop starts.
+void harnessBeforeLoop();
+// Sees every message before it is dispatched (F12 takes a screenshot).
+void harnessObserveMessage(const platform::Message& message);
+// Around one counted iteration of the main loop.
+void harnessBeginFrame();
+void harnessFrameDrawn(double frameStartSeconds, bool glassScreen);
+void harnessEndIteration();
+void harnessBeginIdle();
+// At exit: statistics, the recording closed.
+void finishHarness();
+
+// Writes the game state as "record.field value ..." lines.
+void writeDump(FILE* file);
+bool writeDumpFile(const char* path);
+
+}  // namespace shell

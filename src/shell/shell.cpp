@@ -1,0 +1,249 @@
+#include "shell/shell.h"
+
+#include <GL/gl.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/platform.h"
+#include "render/draw2d.h"
+#include "render/text.h"
+#include "shell/harness.h"
+#include "shell/input.h"
+#include "shell/startup.h"
+#include "shell/window.h"
+#include "support/random.h"
+
+namespace shell {
+
+using namespace platform;
+
+ShellState shell;
+FrameClock frameClock;
+Tooltip tooltip;
+
+static constexpr uint32_t kMinimisedNapMs = 500;
+static constexpr int kCampaignFrameCapMs = 100;
+
+// ---- frame clocks -------------------------------------------------------------------------------
+
+void tickFrameClock() {
+  frameClock.prevFrameMs = frameClock.frameMs;
+  frameClock.nowTickMs = tickCount();
+  auto d = static_cast<int32_t>(frameClock.nowTickMs - frameClock.lastTickMs);
+  frameClock.frameMs = d > 0 ? d : 1;
+  frameClock.lastTickMs = frameClock.nowTickMs;
+}
+
+void tickFrameClockScaled() {
+  frameClock.prevFrameMs = frameClock.frameMs;
+  frameClock.nowTickMs = multimediaTime();
+  auto d = static_cast<int32_t>(frameClock.nowTickMs - frameClock.lastTickMs);
+  int ms = d > 0 ? d : 1;
+  if (ms > kCampaignFrameCapMs) ms = kCampaignFrameCapMs;
+  frameClock.lastTickMs = frameClock.nowTickMs;
+  frameClock.frameSeconds = static_cast<float>(ms) / 1000.0f * frameClock.timeScale;
+  frameClock.frameMs = static_cast<int>(frameClock.frameSeconds);
+  frameClock.fpsAccumMs += frameClock.frameMs;
+  frameClock.fpsFrames += 1;
+  if (frameClock.fpsAccumMs > 1000) {
+    frameClock.fps = frameClock.fpsFrames;
+    frameClock.fpsAccumMs -= 1000;
+    frameClock.fpsFrames = 0;
+  }
+}
+
+// ---- tooltip ------------------------------------------------------------------------------------
+
+static const char* copyTooltipText(int slot, const char* text) {
+  if (!text) return nullptr;
+  char* buffer = tooltip.buffers[slot];
+  std::snprintf(buffer, kTooltipBufferSize, "%s", text);
+  return buffer;
+}
+
+void setTooltip(const char* title, const char* line1, const char* line2, const char* line3) {
+  tooltip.tooltipTitle = copyTooltipText(0, title);
+  tooltip.tooltipLine1 = copyTooltipText(1, line1);
+  tooltip.tooltipLine2 = copyTooltipText(2, line2);
+  tooltip.tooltipLine3 = copyTooltipText(3, line3);
+}
+
+void clearTooltip() {
+  tooltip.tooltipTitle = tooltip.tooltipLine1 = tooltip.tooltipLine2 = tooltip.tooltipLine3 = nullptr;
+}
+
+void drawTooltip(const int* panel) {
+  if (!panel) return;
+  if (!tooltip.tooltipTitle && !tooltip.tooltipLine1 && !tooltip.tooltipLine2 && !tooltip.tooltipLine3) return;
+  int W = glWindow.windowWidth, H = glWindow.windowHeight;
+  int x = panel[0], y = panel[1], width = panel[2], height = panel[3];
+  int q = height / 4;
+  const int area[4] = {0, 0, W, H};
+  render::setBlendMode(38);
+  glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
+  if (!tooltip.tooltipLine1) {
+    glColor4f(0.4f, 0.2f, 0.3f, 0.85f);
+    render::drawQuad(static_cast<float>(x), static_cast<float>(y - q), static_cast<float>(width),
+                     static_cast<float>(height), 1);
+    glColor4f(0.7f, 0.8f, 1.0f, 0.8f);
+    if (tooltip.tooltipTitle) render::drawText(tooltip.tooltipTitle, 5, x + q, y, area, nullptr, 0, 0);
+    return;
+  }
+  int top = y + static_cast<int>(0.04 * H);
+  if (tooltip.rememberedCursorY < height / 2 + height) top += 2 * height;
+  render::drawQuad(static_cast<float>(x), static_cast<float>(top), static_cast<float>(width),
+                   static_cast<float>(height), 1);
+  glColor4f(0.5f, 0.0f, 0.0f, 1.0f);
+  glLineWidth(4.0f);
+  render::drawQuad(static_cast<float>(x), static_cast<float>(top), static_cast<float>(width),
+                   static_cast<float>(height), 0);
+  glLineWidth(1.0f);
+  int b = top + height - q;
+  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  if (tooltip.tooltipTitle)
+    render::drawText(tooltip.tooltipTitle, 5, x + static_cast<int>(0.015 * W), b - 5, area, nullptr, 0, 0);
+  glColor4f(0.95f, 0.95f, 0.95f, 1.0f);
+  render::drawText(tooltip.tooltipLine1, 5, x + static_cast<int>(0.025 * W), b - 5 - q, area, nullptr, 0, 0);
+  glColor4f(0.9f, 0.9f, 0.9f, 1.0f);
+  if (tooltip.tooltipLine2)
+    render::drawText(tooltip.tooltipLine2, 5, x + static_cast<int>(0.035 * W), top + height - 3 * q - 1, area,
+                     nullptr, 0, 0);
+  glColor4f(0.85f, 0.85f, 0.85f, 1.0f);
+  if (tooltip.tooltipLine3)
+    render::drawText(tooltip.tooltipLine3, 5, x + static_cast<int>(0.045 * W), top + height - 4 * q + 3, area,
+                     nullptr, 0, 0);
+}
+
+// ---- overlays -----------------------------------------------------------------------------------
+
+void drawPauseOverlay() {
+  int W = glWindow.windowWidth, H = glWindow.windowHeight;
+  render::beginOrtho2D(0, static_cast<float>(W), 0, static_cast<float>(H));
+  render::setBlendMode(38);
+  render::setMaterialColour(0.7f, 0.0f, 0.2f, 0.4f);
+  glDisable(GL_TEXTURE_2D);
+  render::drawQuad(0, 0, static_cast<float>(W), static_cast<float>(H), 1);
+  render::endOrtho2D();
+  const int area[4] = {0, 0, W, H};
+  render::drawText("PAUSE", 6, 50, 150, area, "aqpcg", 0, 0);
+  swapBuffers(glWindow.windowHandle);
+}
+
+static void debugLine(char* out, std::size_t size, const ButtonCounters& c) {
+  std::snprintf(out, size, "( J%d  #%d)( K%d  #%d)(oJ%d  #%d)", c.longPressSteps, c.clickHoldSteps, c.clicks,
+                c.doubleClicks, c.longPressesEnded, c.clickHoldsEnded);
+}
+
+void drawDebugOverlay() {
+  int W = glWindow.windowWidth, H = glWindow.windowHeight;
+  render::beginOrtho2D(0, static_cast<float>(W), 0, static_cast<float>(H));
+  render::setBlendMode(38);
+  render::setMaterialColour(0.7f, 0.0f, 0.0f, 0.0f);
+  glDisable(GL_TEXTURE_2D);
+  render::drawQuad(static_cast<float>(W / 2), 40, static_cast<float>(W / 2), 80, 1);
+  render::endOrtho2D();
+  const int area[4] = {0, 0, W, H};
+  const GestureCounters& g = gestureCounters;
+  char part[128], line[192];
+  debugLine(part, sizeof part, g.buttons[0]);
+  std::snprintf(line, sizeof line, "L %s puls%d #%d", part, g.buttons[0].longPressRepeats,
+                g.buttons[0].clickHoldRepeats);
+  glColor3f(1.0f, 0.0f, 0.0f);
+  render::drawText(line, 4, W / 2, 50, area, nullptr, 0, 0);
+  debugLine(part, sizeof part, g.buttons[1]);
+  std::snprintf(line, sizeof line, "R %s dli%d", part, g.rightHoldMs);
+  glColor3f(0.0f, 0.4f, 1.0f);
+  render::drawText(line, 4, W / 2, 70, area, nullptr, 0, 0);
+  debugLine(part, sizeof part, g.buttons[2]);
+  std::snprintf(line, sizeof line, "M %s ignor%d (w%d %d)", part, g.middleIgnoring, g.wheelBack, g.wheelForward);
+  glColor3f(1.0f, 1.0f, 0.0f);
+  render::drawText(line, 4, W / 2, 90, area, nullptr, 0, 0);
+}
+
+// ---- the two screen frames ----------------------------------------------------------------------
+
+void glassScreenFrame(int inputFocus) {
+  if (inputFocus == 1) {
+    tickFrameClock();
+    readCursor();
+  }
+  if (shell.skipDrawingOnce == 1) {
+    shell.skipDrawingOnce = 0;
+    return;
+  }
+  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+  glClearDepth(1.0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (inputFocus == 0) drawPauseOverlay();
+  if (shell.debugOverlayOn == 1) drawDebugOverlay();
+}
+
+void campaignScreenFrame() {
+  tickFrameClockScaled();
+  readCursor();
+  tooltip.rememberedCursorY = shell.cursorY;
+  if (shell.skipDrawingOnce == 1) {
+    shell.skipDrawingOnce = 0;
+    return;
+  }
+  glViewport(0, 0, glWindow.windowWidth, glWindow.windowHeight);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  render::beginOrtho2D(0, static_cast<float>(glWindow.windowWidth), 0, static_cast<float>(glWindow.windowHeight));
+  render::endOrtho2D();
+}
+
+void runFrame(int inputFocus) {
+  clearTooltip();
+  if (shell.glassScreenActive) glassScreenFrame(inputFocus);
+  else campaignScreenFrame();
+}
+
+// ---- main loop ----------------------------------------------------------------------------------
+
+void runLoopIteration() {
+  Message m;
+  if (peekMessage(m)) {
+    harnessObserveMessage(m);
+    translateMessage(m);
+    dispatchMessage(m);
+    return;
+  }
+  if (shell.windowActive == 1) {
+    harnessBeginFrame();
+    bool glass = shell.glassScreenActive != 0;
+    double start = preciseSeconds();
+    runFrame(shell.inputFocus);
+    harnessFrameDrawn(start, glass);
+    swapBuffers(glWindow.windowHandle);
+    sleepMs(static_cast<uint32_t>(shell.frameDelayMs));
+  } else {
+    harnessBeginIdle();
+    sleepMs(kMinimisedNapMs);
+  }
+  harnessEndIteration();
+}
+
+static void shutDown() {
+  killGLWindow();
+}
+
+int runProgram() {
+  startHarness();
+  support::seedRandom(harness.seedUsed);
+  chooseWindowSize();
+  if (!createGLWindow(glWindow.windowWidth, glWindow.windowHeight)) {
+    finishHarness();
+    return 0;
+  }
+  setUpGame();
+  shell.windowActive = 1;
+  showCursor(false);
+  harnessBeforeLoop();
+  while (!shell.quitRequested) runLoopIteration();
+  shutDown();
+  finishHarness();
+  return 0;
+}
+
+}  // namespace shell

@@ -1,0 +1,68 @@
+// The spine of the program: start-up, the main loop, frame dispatch to the two screens, the frame
+// clocks every timer reads, the per-frame tooltip, and the pause and debug overlays.
+#pragma once
+
+#include <cstdint>
+
+namespace shell {
+
+struct ShellState {
+  int quitRequested = 0;
+  int windowActive = 0;
+  int inputFocus = 0;
+  int frameDelayMs = 0;      // slept after each drawn frame; 10 from start-up
+  int skipDrawingOnce = 0;   // the next screen frame ends before drawing
+  int glassScreenActive = 0; // nonzero while the glass screen is shown
+  int debugOverlayOn = 0;
+  int freeHandMode = 0;
+  int cursorX = 0;  // window pixels, y upward from the bottom edge
+  int cursorY = 0;
+};
+extern ShellState shell;
+
+struct FrameClock {
+  int frameMs = 1;
+  int prevFrameMs = 1;
+  uint32_t lastTickMs = 0;
+  uint32_t nowTickMs = 0;
+  float timeScale = 1000.0f;
+  float frameSeconds = 1.0f;
+  int fps = 0;
+  int fpsAccumMs = 0;
+  int fpsFrames = 0;
+};
+extern FrameClock frameClock;
+
+// Length of the last frame in milliseconds, never below 1: what every timer counts down.
+inline int frameMs() { return frameClock.frameMs; }
+
+inline constexpr int kTooltipBufferSize = 128;
+struct Tooltip {
+  const char* tooltipTitle = nullptr;
+  const char* tooltipLine1 = nullptr;
+  const char* tooltipLine2 = nullptr;
+  const char* tooltipLine3 = nullptr;
+  char buffers[4][kTooltipBufferSize] = {};
+  int rememberedCursorY = 0;  // the cursor y the campaign frame kept for placing the box
+};
+extern Tooltip tooltip;
+
+// The program: start-up, main loop, shutdown. Returns 0 in every case.
+int runProgram();
+// One iteration of the main loop: one message if one waits, else a frame or a nap.
+void runLoopIteration();
+void runFrame(int inputFocus);
+void glassScreenFrame(int inputFocus);
+void campaignScreenFrame();
+// Glass frames: unclamped tick clock. Campaign frames: clamped to 100 ms and scaled.
+void tickFrameClock();
+void tickFrameClockScaled();
+
+void setTooltip(const char* title, const char* line1, const char* line2, const char* line3);
+void clearTooltip();
+// Draws the tooltip anchored to a panel rectangle (x, y, width, height); null = no panel.
+void drawTooltip(const int* panelRect);
+void drawPauseOverlay();
+void drawDebugOverlay();
+
+}  // namespace shell

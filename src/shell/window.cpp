@@ -1,0 +1,148 @@
+#include "shell/window.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "render/text.h"
+#include "shell/input.h"
+#include "support/files.h"
+#include "support/text.h"
+
+namespace shell {
+
+using namespace platform;
+
+GLWindow glWindow;
+
+static constexpr const char* kWindowTitle = "br-ROVKA";
+static constexpr int kColourBits = 24;
+static constexpr int kDepthBits = 16;
+static constexpr int kMinWidth = 300, kMaxWidth = 4000;
+static constexpr int kMinHeight = 200, kMaxHeight = 3000;
+
+// Reads up to count integers from the start of a line; values not read stay as they are.
+static void leadingInts(const std::string& line, int* values, int count) {
+  const char* p = line.c_str();
+  for (int i = 0; i < count; ++i) {
+    while (*p == ' ' || *p == '\t') ++p;
+    char* end = nullptr;
+    long v = std::strtol(p, &end, 10);
+    if (end == p) return;
+    if (v > 1000000000L) v = 1000000000L;
+    if (v < -1000000000L) v = -1000000000L;
+    values[i] = static_cast<int>(v);
+    p = end;
+  }
+}
+
+static void takeSizeIfInRange(int width, int height) {
+  if (width >= kMinWidth && width <= kMaxWidth && height >= kMinHeight && height <= kMaxHeight) {
+    glWindow.windowWidth = width;
+    glWindow.windowHeight = height;
+  }
+}
+
+void chooseWindowSize() {
+  FILE* f = std::fopen(kWindowSizeFile, "rb");
+  if (!f) return;
+  int mode = 0;
+  int size1[2] = {0, 0};
+  int size2[2] = {0, 0};
+  std::string line;
+  support::readTextLine(f, line);  // a title, ignored
+  if (support::readTextLine(f, line)) leadingInts(line, &mode, 1);
+  if (support::readTextLine(f, line)) leadingInts(line, size1, 2);
+  if (support::readTextLine(f, line)) leadingInts(line, size2, 2);
+  std::fclose(f);
+  if (mode == 0) {
+    std::string question = support::formatText("Yes(Да): %dx%d    No(Нет): %dx%d (File wsize.txt)", size1[0],
+                                                size1[1], size2[0], size2[1]);
+    int answer = messageBox(support::utf8ToCp1251(question).c_str(), "WindowSize(Размер окна)"_cp,
+                            MB_YESNO | MB_ICONQUESTION);
+    mode = answer == IDYES ? 1 : 2;
+  }
+  if (mode == 1) {
+    takeSizeIfInRange(size1[0], size1[1]);
+  } else if (mode == 2) {
+    takeSizeIfInRange(size2[0], size2[1]);
+  } else {
+    screenSize(glWindow.windowWidth, glWindow.windowHeight);
+  }
+}
+
+static int failCreate(const char* what) {
+  messageBox(what, "Error", MB_OK | MB_ICONWARNING);
+  killGLWindow();
+  return 0;
+}
+
+int createGLWindow(int width, int height) {
+  if (!registerWindowClass(windowProc)) {
+    messageBox("not RegisterClass", "Error", MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  glWindow.classRegistered = true;
+  glWindow.windowHandle = createWindow(kWindowTitle, width, height);
+  if (!glWindow.windowHandle) return failCreate("not CreateWindowEx");
+  glWindow.deviceContext = getDeviceContext(glWindow.windowHandle);
+  if (!glWindow.deviceContext) return failCreate("not GetDC");
+  if (!choosePixelFormat(glWindow.windowHandle, kColourBits, kDepthBits)) return failCreate("not ChoosePixelFormat");
+  if (!setPixelFormat(glWindow.windowHandle)) return failCreate("not SetPixelFormat");
+  glWindow.glContext = createGLContext(glWindow.windowHandle);
+  if (!glWindow.glContext) return failCreate("not wglCreateContext");
+  if (!makeGLContextCurrent(glWindow.windowHandle)) return failCreate("not wglMakeCurrent");
+  if (!initGL()) return failCreate("not InitGL");
+  showWindow(glWindow.windowHandle);
+  return 1;
+}
+
+int initGL() {
+  int w = glWindow.windowWidth, h = glWindow.windowHeight;
+  glViewport(0, 0, w, h);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluPerspective(45.0, static_cast<double>(w) / static_cast<double>(h), 1.0, 100.0);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+
+  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+  glClearDepth(1.0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glShadeModel(GL_SMOOTH);
+  glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+  glLineWidth(1.0f);
+
+  if (!render::loadFonts("res/base")) return 0;
+  clearKeyState();
+  return 1;
+}
+
+void releaseGLObjects() { render::releaseFonts(); }
+
+void killGLWindow() {
+  if (glWindow.glContext) releaseGLObjects();
+  showCursor(true);
+  if (glWindow.glContext) {
+    releaseGLContext(glWindow.windowHandle);
+    deleteGLContext(glWindow.windowHandle);
+    glWindow.glContext = false;
+  }
+  glWindow.deviceContext = false;
+  if (glWindow.windowHandle) {
+    destroyWindow(glWindow.windowHandle);
+    glWindow.windowHandle = nullptr;
+  }
+  if (glWindow.classRegistered) {
+    unregisterWindowClass();
+    glWindow.classRegistered = false;
+  }
+}
+
+}  // namespace shell

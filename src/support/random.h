@@ -1,0 +1,20 @@
+// The one pseudo-random generator of the process; every random choice of the game draws from it.
+#pragma once
+
+#include <cstdint>
+
+namespace support {
+
+struct RandomState {
+  uint64_t state = 0x853c49e6748fea9bULL;
+};
+extern RandomState randomState;
+
+// Seeds the generator; the same seed replays the same game.
+void seedRandom(uint32_t seed);
+// Next value, 0 .. 2^31 - 1.
+uint32_t nextRandom();
+// lo + (r mod (hi - lo + 1)); lo when the range is empty (hi < lo).
+int randomInRange(int lo, int hi);
+
+}  // namespace support

@@ -1,0 +1,21 @@
+// The asset generator: writes res/ from assets/, the same bytes on every run.
+#pragma once
+
+#include <string>
+
+namespace tools {
+
+struct AssetPaths {
+  std::string assets;  // source folder (assets/)
+  std::string res;     // output folder (res/)
+};
+
+// Each writer returns true on success and prints what went wrong otherwise.
+bool writeLists(const AssetPaths& paths);  // the text lists, UTF-8 to Windows-1251
+
+// Helpers shared by the writers.
+bool makeDirectories(const std::string& path);
+bool writeFileBytes(const std::string& path, const std::string& bytes);
+bool readFileBytes(const std::string& path, std::string& bytes);
+
+}  // namespace tools

@@ -1,0 +1,15 @@
+// brovka_assets ASSETS_DIR RES_DIR: generates every resource the game reads.
+#include <cstdio>
+
+#include "assets.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: brovka_assets ASSETS_DIR RES_DIR\n");
+    return 2;
+  }
+  tools::AssetPaths paths{argv[1], argv[2]};
+  if (!tools::makeDirectories(paths.res + "/base")) return 1;
+  bool ok = tools::writeLists(paths);
+  return ok ? 0 : 1;
+}
