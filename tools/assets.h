@@ -12,6 +12,8 @@ struct AssetPaths {
 
 // Each writer returns true on success and prints what went wrong otherwise.
 bool writeLists(const AssetPaths& paths);  // the text lists, UTF-8 to Windows-1251
+bool writeFonts(const AssetPaths& paths);     // font sheets, their metrics and the font table
+bool writePictures(const AssetPaths& paths);  // every picture and the texture list
 
 // Helpers shared by the writers.
 bool makeDirectories(const std::string& path);

@@ -7,6 +7,7 @@
 
 #include "platform/platform.h"
 #include "render/draw2d.h"
+#include "render/gallery.h"
 #include "render/text.h"
 #include "shell/harness.h"
 #include "shell/input.h"
@@ -195,6 +196,11 @@ void campaignScreenFrame() {
 
 void runFrame(int inputFocus) {
   clearTooltip();
+  if (!harness.options.galleryPath.empty()) {
+    if (!render::galleryFrame(harness.options.galleryPath.c_str(), glWindow.windowWidth, glWindow.windowHeight))
+      shell.quitRequested = 1;
+    return;
+  }
   if (shell.glassScreenActive) glassScreenFrame(inputFocus);
   else campaignScreenFrame();
 }
