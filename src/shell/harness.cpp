@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "render/screenshot.h"
+#include "shell/input.h"
 #include "shell/shell.h"
 #include "shell/window.h"
 #include "support/dump.h"
@@ -261,6 +262,7 @@ void writeDump(FILE* file) {
   support::dumpInt(w, "shell.cursorX", shell.cursorX);
   support::dumpInt(w, "shell.cursorY", shell.cursorY);
   support::dumpInt(w, "shell.fps", frameClock.fps);
+  dumpInputState(w);
 }
 
 bool writeDumpFile(const char* path) {
