@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 
 #include "support/text.h"
@@ -80,6 +83,31 @@ std::string executableDirectory() {
   std::size_t slash = dir.rfind('/');
   return slash == std::string::npos ? std::string() : dir.substr(0, slash + 1);
 }
+
+std::string userDataDirectory() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && xdg[0] == '/') return std::string(xdg) + "/brovka";
+  const char* home = std::getenv("HOME");
+  if (home && home[0]) return std::string(home) + "/.local/share/brovka";
+  return {};
+}
+
+bool directoryExists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool makeDirectories(const std::string& path) {
+  for (std::size_t i = 1; i <= path.size(); ++i) {
+    if (i == path.size() || path[i] == '/') {
+      std::string part = path.substr(0, i);
+      if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    }
+  }
+  return directoryExists(path);
+}
+
+bool changeDirectory(const std::string& path) { return ::chdir(path.c_str()) == 0; }
 
 // ---- window and context -------------------------------------------------------------------------
 

@@ -38,6 +38,12 @@ double preciseSeconds();
 long peakResidentKb();
 // Directory of the executable with a trailing slash, or empty.
 std::string executableDirectory();
+// The player's data folder for this game ($XDG_DATA_HOME/brovka or ~/.local/share/brovka).
+std::string userDataDirectory();
+bool directoryExists(const std::string& path);
+// Creates path and its parents; true when it exists afterwards.
+bool makeDirectories(const std::string& path);
+bool changeDirectory(const std::string& path);
 
 // Window and context, in the order the shell creates them; each reports success.
 bool registerWindowClass(WindowProc proc);  // brings up the video system
