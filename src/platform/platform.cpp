@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <ctime>
 #include <deque>
 
 #include "support/text.h"
@@ -411,5 +412,14 @@ void setScriptedInput(bool on) { state.scripted = on; }
 bool scriptedInput() { return state.scripted; }
 void queueMessageBoxAnswer(int answer) { state.answers.push_back(answer); }
 void setMessageRecorder(MessageRecorder recorder) { state.recorder = recorder; }
+
+void localDate(int& day, int& month, int& year) {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  day = local.tm_mday;
+  month = local.tm_mon + 1;
+  year = local.tm_year + 1900;
+}
 
 }  // namespace platform
