@@ -12,6 +12,7 @@ struct AssetPaths {
 
 // Each writer returns true on success and prints what went wrong otherwise.
 bool writeLists(const AssetPaths& paths);  // the text lists, UTF-8 to Windows-1251
+bool writeIcons(const AssetPaths& paths);  // the application icon for the desktop
 
 // Helpers shared by the writers.
 bool makeDirectories(const std::string& path);
