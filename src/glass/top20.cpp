@@ -313,8 +313,7 @@ void dumpTop20(support::DumpWriter& w) {
   char field[32];
   for (int i = 0; i < kTop20Rows; ++i) {
     const Top20Entry& e = top20.storedTable[i];
-    std::string name(e.name, kTop20NameBytes);
-    name = support::trimBlanks(name);
+    std::string name = support::trimBlanks(std::string(e.name, strnlen(e.name, kTop20NameBytes)));
     std::snprintf(field, sizeof field, "top20.%d", i + 1);
     // "name score": a name of several words stays one field when read back by splitting at the last blank
     support::dumpText(w, field, name + " " + std::to_string(e.score));

@@ -75,7 +75,7 @@ struct Top20State {
   int resetDone = 0;
   std::string lastName = "Кварп"_cp;  // the name offered in the name entry; kept in memory only
   std::string entryName;
-  int entryState = 0;  // 0 editing or idle, 1 accepted, 2 cancelled
+  int entryState = 0;  // -1 while editing, 0 idle, 1 accepted, 2 cancelled
   // The name entry at the end of a game.
   int nameEntryActive = 0;
   int selectedKey = 1;     // 1..33 on the letter keyboard
