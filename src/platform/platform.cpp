@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <deque>
 
 #include "support/text.h"
@@ -446,5 +447,14 @@ bool scriptedInput() { return state.scripted; }
 void queueMessageBoxAnswer(int answer) { state.answers.push_back(answer); }
 int messageBoxCount() { return state.messageBoxes; }
 void setMessageRecorder(MessageRecorder recorder) { state.recorder = recorder; }
+
+void localDate(int& day, int& month, int& year) {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  day = local.tm_mday;
+  month = local.tm_mon + 1;
+  year = local.tm_year + 1900;
+}
 
 }  // namespace platform

@@ -36,6 +36,8 @@ void advanceVirtualTime(uint32_t ms);
 double preciseSeconds();
 // Peak resident set of the process in kilobytes.
 long peakResidentKb();
+// Today's local date: day 1..31, month 1..12, four-digit year.
+void localDate(int& day, int& month, int& year);
 // Directory of the executable with a trailing slash, or empty.
 std::string executableDirectory();
 // The player's data folder for this game ($XDG_DATA_HOME/brovka or ~/.local/share/brovka).

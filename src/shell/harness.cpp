@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "glass/top20.h"
 #include "render/screenshot.h"
 #include "shell/input.h"
 #include "shell/shell.h"
@@ -269,6 +270,7 @@ void writeDump(FILE* file) {
   support::dumpInt(w, "shell.cursorY", shell.cursorY);
   support::dumpInt(w, "shell.fps", frameClock.fps);
   dumpInputState(w);
+  glass::dumpTop20(w);
 }
 
 bool writeDumpFile(const char* path) {
