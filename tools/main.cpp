@@ -11,5 +11,6 @@ int main(int argc, char** argv) {
   tools::AssetPaths paths{argv[1], argv[2]};
   if (!tools::makeDirectories(paths.res + "/base")) return 1;
   bool ok = tools::writeLists(paths);
+  ok = tools::writeSounds(paths) && ok;
   return ok ? 0 : 1;
 }

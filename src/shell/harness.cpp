@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "audio/audio.h"
 #include "render/screenshot.h"
 #include "shell/shell.h"
 #include "shell/window.h"
@@ -242,6 +243,7 @@ void finishHarness() {
     float max = *std::max_element(v.begin(), v.end());
     std::printf("%s frames %zu  p50 %.3f ms  p99 %.3f ms  max %.3f ms\n", kScreens[s], v.size(), p50, p99, max);
   }
+  audio::printSoundStats();
   std::printf("peak RSS %ld KB\n", peakResidentKb());
 }
 
@@ -261,6 +263,7 @@ void writeDump(FILE* file) {
   support::dumpInt(w, "shell.cursorX", shell.cursorX);
   support::dumpInt(w, "shell.cursorY", shell.cursorY);
   support::dumpInt(w, "shell.fps", frameClock.fps);
+  audio::dumpSound(w);
 }
 
 bool writeDumpFile(const char* path) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "audio/audio.h"
 #include "platform/platform.h"
 #include "render/draw2d.h"
 #include "render/text.h"
@@ -225,6 +226,8 @@ void runLoopIteration() {
 }
 
 static void shutDown() {
+  audio::stopAllSounds();
+  audio::shutdownSound();
   killGLWindow();
 }
 
@@ -236,6 +239,8 @@ int runProgram() {
     finishHarness();
     return 0;
   }
+  audio::initSound();
+  audio::createSources();
   setUpGame();
   shell.windowActive = 1;
   showCursor(false);
