@@ -12,5 +12,6 @@ int main(int argc, char** argv) {
   if (!tools::makeDirectories(paths.res + "/base")) return 1;
   bool ok = tools::writeLists(paths);
   ok = tools::writeSounds(paths) && ok;
+  ok = tools::writeIcons(paths) && ok;
   return ok ? 0 : 1;
 }
