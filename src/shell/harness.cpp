@@ -8,6 +8,7 @@
 #include "audio/audio.h"
 #include "glass/top20.h"
 #include "render/screenshot.h"
+#include "shell/input.h"
 #include "shell/shell.h"
 #include "shell/window.h"
 #include "support/dump.h"
@@ -271,6 +272,7 @@ void writeDump(FILE* file) {
   support::dumpInt(w, "shell.cursorY", shell.cursorY);
   support::dumpInt(w, "shell.fps", frameClock.fps);
   audio::dumpSound(w);
+  dumpInputState(w);
   glass::dumpTop20(w);
 }
 
