@@ -254,7 +254,6 @@ int runProgram() {
     return 0;
   }
   audio::initSound();
-  audio::createSources();
   setUpGame();
   shell.windowActive = 1;
   showCursor(false);
