@@ -13,7 +13,8 @@ namespace tools {
 
 namespace {
 
-// A winter night: struck glass and ice, small bells, snow; everything short and soft-edged.
+// A winter night: struck glass and ice, small bells, snow; everything short and soft-edged, and
+// every pitched sound in C major or its A minor, so the pack sounds like one game.
 
 // Partials of a small glass bar (a glockenspiel-like ring).
 const std::vector<Partial> kGlassBar = {
@@ -81,10 +82,10 @@ Samples soundRefusal() {
   return s;
 }
 
-// 7: a collection: three glass notes rising (E, G sharp, B) and a sparkle of frost.
+// 7: a collection: three glass notes rising (G, B, D) and a sparkle of frost.
 Samples soundCollect() {
   Samples s = makeSilence(0.4);
-  const double notes[3] = {1318.5, 1661.2, 1975.5};
+  const double notes[3] = {1568.0, 1975.5, 2349.3};
   for (int i = 0; i < 3; ++i) addStrike(s, 0.045 * i, notes[i], kGlassBar, 0.5 - 0.06 * i, 0.002, 0.8);
   for (int i = 0; i < 6; ++i)
     addNoiseBurst(s, 0.02 + 0.04 * i, 0.03, 6500.0 + 300.0 * i, 6.0, 0.05, 0.002, 0.01, 100 + i);
@@ -92,11 +93,11 @@ Samples soundCollect() {
   return s;
 }
 
-// 8: too few coins: two dull coins dropping a minor third, the second one flat.
+// 8: too few coins: two dull coins dropping a major third (A to F).
 Samples soundNoCoins() {
   Samples s = makeSilence(0.35);
   addStrike(s, 0.0, 1760.0, kCoin, 0.5, 0.001);
-  addStrike(s, 0.13, 1480.0, kCoin, 0.45, 0.001);
+  addStrike(s, 0.13, 1396.9, kCoin, 0.45, 0.001);
   addGlide(s, 0.13, 0.2, 180.0, 140.0, 0.25, 0.004, 0.06);  // the empty purse's thud
   lowPass(s, 4500.0);
   addRoom(s, 0.15, 0.15);
