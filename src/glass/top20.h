@@ -13,7 +13,7 @@ namespace glass {
 inline constexpr int kTop20Rows = 20;
 inline constexpr int kTop20NameBytes = 12;
 inline constexpr int kTop20FileBytes = 1280;
-inline constexpr int kHistogramBuckets = 8;
+inline constexpr int kTop20Buckets = 8;
 inline constexpr int kEntryTimeMs = 1000;       // the time every entry of a finished game holds
 inline constexpr int kDefaultTimeMs = 1680000;  // the time of the default entries
 inline constexpr int kNameEntryMaxChars = 15;
@@ -32,8 +32,8 @@ struct Top20Entry {
   int month = 0;
   int year = 0;
   int unused = 0;
-  int chainHistogram[kHistogramBuckets] = {};
-  int sizeHistogram[kHistogramBuckets] = {};
+  int chainHistogram[kTop20Buckets] = {};
+  int sizeHistogram[kTop20Buckets] = {};
 };
 
 // What a game hands to the table: its score, totals and histograms in their held form.
@@ -42,8 +42,8 @@ struct GameResult {
   int cubes = 0;
   int chainPoints = 0;
   int linePoints = 0;
-  int chainHistogram[kHistogramBuckets] = {};
-  int sizeHistogram[kHistogramBuckets] = {};
+  int chainHistogram[kTop20Buckets] = {};
+  int sizeHistogram[kTop20Buckets] = {};
 };
 
 struct RowText {
@@ -126,6 +126,8 @@ RowText formatRow(int place, const Top20Entry& entry);
 // The end of a game: ranks the result; when it enters, starts the name entry and returns the
 // place, otherwise plays the sound of a miss and returns 0.
 int enterResult(const GameResult& game);
+// Starts the name entry of a game that enters the table (no sound: the caller plays it).
+void beginNameEntry(const GameResult& game);
 // One frame of the name entry, driven by the glass actions; true on the frame the entry ended
 // and the named row was stored and saved.
 bool stepNameEntry(bool left, bool right, bool rotate, bool drop, int frameMs);

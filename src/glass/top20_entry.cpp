@@ -45,16 +45,26 @@ int enterResult(const GameResult& game) {
     top20.highlightRow = -1;
     return 0;
   }
-  top20.highlightRow = place;
   audio::playSound(audio::sound.sourceCentre, kEntrySound, 0, 1.0f, 1.0f, 1.0f, 1);
+  beginNameEntry(game);
+  return place;
+}
+
+void beginNameEntry(const GameResult& game) {
+  top20.highlightRow = qualifies(game.score);
   top20.pending = game;
   top20.entryName = top20.lastName;
-  top20.entryState = -1;
   top20.nameEntryActive = 1;
   top20.selectedKey = 1;
   top20.keyCooldownMs = 0;
-  if (nameEditor.begin) nameEditor.begin(top20.entryName, kNameEntryMaxChars, &top20.entryState);
-  return place;
+  // The offered name is editable from its first character, not a fixed prefix: Backspace can
+  // take it away, and the first typed character replaces it (see stepNameEntry).
+  top20.entryState = 0;
+  if (nameEditor.begin) {
+    nameEditor.begin(std::string(), kNameEntryMaxChars, &top20.entryState);
+    if (nameEditor.setText) nameEditor.setText(top20.lastName);
+  }
+  if (top20.entryState == 0) top20.entryState = -1;
 }
 
 bool letterGridShown() { return top20.nameEntryActive != 0; }
@@ -137,6 +147,12 @@ bool stepNameEntry(bool left, bool right, bool rotate, bool drop, int frameMs) {
   // on a frame in which typed text arrived the letter keyboard leaves them alone.
   std::string text = currentText();
   bool typed = text != top20.entryName;
+  // As on the letter keyboard, the first character typed over the offered name replaces it.
+  if (typed && top20.entryName == top20.lastName && text.size() > top20.lastName.size() &&
+      text.compare(0, top20.lastName.size(), top20.lastName) == 0) {
+    replaceText(text.substr(top20.lastName.size()));
+    text = currentText();
+  }
   top20.entryName = text;
   if (!typed && top20.entryState == -1) {
     if (left) stepKeyInRow(-1);

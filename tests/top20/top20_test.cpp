@@ -293,6 +293,28 @@ TEST_F(Top20Test, NameEntryEndingsAreStoredAndSavedAtOnce) {
   }
 }
 
+TEST_F(Top20Test, TheFirstTypedCharacterReplacesTheOfferedName) {
+  useTestEditor();
+  glass::loadTable(glass::tableFileName());
+  glass::enterResult(scoring(800));
+  editor.text += "В"_cp;
+  glass::stepNameEntry(false, false, false, false, 16);
+  EXPECT_EQ(editor.text, "В"_cp);
+  editor.text += "ася"_cp;
+  glass::stepNameEntry(false, false, false, false, 16);
+  EXPECT_EQ(editor.text, "Вася"_cp);
+  *editor.result = 1;
+  EXPECT_TRUE(glass::stepNameEntry(false, false, false, false, 16));
+  EXPECT_EQ(nameOf(top20.storedTable[14]), "Вася"_cp);
+  // Backspace into the offered name edits it like any text.
+  glass::enterResult(scoring(801));
+  editor.text = "Квар"_cp;
+  glass::stepNameEntry(false, false, false, false, 16);
+  editor.text += "т"_cp;
+  glass::stepNameEntry(false, false, false, false, 16);
+  EXPECT_EQ(editor.text, "Кварт"_cp);
+}
+
 TEST_F(Top20Test, AScoreThatDoesNotEnterTakesNoName) {
   glass::loadTable(glass::tableFileName());
   EXPECT_EQ(glass::enterResult(scoring(745)), 0);
