@@ -7,6 +7,7 @@
 
 #include "glass/top20.h"
 #include "render/screenshot.h"
+#include "shell/input.h"
 #include "shell/shell.h"
 #include "shell/window.h"
 #include "support/dump.h"
@@ -268,6 +269,7 @@ void writeDump(FILE* file) {
   support::dumpInt(w, "shell.cursorX", shell.cursorX);
   support::dumpInt(w, "shell.cursorY", shell.cursorY);
   support::dumpInt(w, "shell.fps", frameClock.fps);
+  dumpInputState(w);
   glass::dumpTop20(w);
 }
 
