@@ -33,7 +33,6 @@ constexpr const char* kBackupSuffix = "_bak";
 constexpr const char* kLiveName = "> игрок"_cp;
 
 Top20State top20;
-NameEditor nameEditor;
 
 static_assert(8 + kTop20Rows * kEntryBlockBytes + 12 == kTop20FileBytes);
 

@@ -61,8 +61,12 @@ struct NameEditor {
   // Replaces the whole text (editable from its first character on), cursor at the end.
   void (*setText)(const std::string& text) = nullptr;
   void (*deleteBeforeCursor)() = nullptr;
+  // The entry has ended and its text was taken: the editor is free for the next one.
+  void (*finish)() = nullptr;
 };
 extern NameEditor nameEditor;
+// The shell's editor in these slots: what nameEditor holds at start-up.
+extern const NameEditor kShellNameEditor;
 
 struct Top20State {
   Top20Entry storedTable[kTop20Rows];  // best first: as loaded or saved
@@ -86,6 +90,8 @@ extern Top20State top20;
 
 // Sets the process-wide state to start-up values: default name, nothing loaded.
 void initTop20();
+// Plugs the table into the modules that call it: the mouse wheel's rows on the letter keyboard.
+void installTop20Hooks();
 
 // The table's file name for variant v ("rovkav4-0201" for 1 .. "rovkav4-1407" for 7).
 std::string tableFileName(int variant);
