@@ -40,11 +40,12 @@ Samples soundTing() {
   return s;
 }
 
-// 3: the typing click, an ice tap.
+// 3: the typing click: a soft tap on a frosted wooden key, duller than the ice of the glass.
 Samples soundTap() {
   Samples s = makeSilence(0.06);
-  addStrike(s, 0.0, 2600.0, kIce, 0.5, 0.0008);
-  addNoiseBurst(s, 0.0, 0.018, 4200.0, 1.6, 0.35, 0.0005, 0.004, 31);
+  addGlide(s, 0.0, 0.045, 1500.0, 1150.0, 0.6, 0.0008, 0.008);
+  addNoiseBurst(s, 0.0, 0.02, 2400.0, 1.2, 0.3, 0.0005, 0.004, 31);
+  lowPass(s, 4500.0);
   return s;
 }
 
@@ -206,7 +207,7 @@ const SoundRecipe kRecipes[] = {
      .file = "06-refusal.wav",
      .about = "refusal, empty action",
      .make = soundRefusal,
-     .peak = 0.6,
+     .peak = 0.5,
      .longestS = 0.35,
      .loops = false},
     {.number = 7,

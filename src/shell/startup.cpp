@@ -44,6 +44,7 @@ static void wireScreens() {
 void setUpGame() {
   wireScreens();
   installGestureHandlers();
+  glass::installTop20Hooks();
   // A missing panel ends the program quietly before its first frame.
   if (startupHooks.missingGlassPanels && startupHooks.missingGlassPanels() > 0) shell.quitRequested = 1;
   if (startupHooks.startFirstGlassGame) startupHooks.startFirstGlassGame();
