@@ -22,6 +22,8 @@ static constexpr int kWheelCollectMs = 400;   // a gesture is the notches of thi
 static constexpr int kWheelDeadMs = 180;      // wheel input is dead this long after each gesture
 static constexpr int kWheelGestureDelta = 200;
 static constexpr int kPinLimit = 31999;
+static constexpr int kLetterGridColumns = 11;
+static constexpr int kLetterGridKeys = 33;
 
 struct ButtonTuning {
   int holdThresholdMs, doubleClickMs, cooldownMs, repeatMsHold, repeatMsClickHold;
@@ -359,12 +361,15 @@ static void middleButtonHandler(int event) {
   }
 }
 
-static bool letterGridShown() { return gestureHooks.letterGridShown && gestureHooks.letterGridShown(); }
+static int* shownLetterGrid() {
+  int* p = gestureHooks.letterGridSelection ? gestureHooks.letterGridSelection() : nullptr;
+  return p && *p >= 1 && *p <= kLetterGridKeys ? p : nullptr;
+}
 
 static void wheelBackHandler(int) {
   gestureCounters.wheelBack += 1;
-  if (letterGridShown()) {
-    if (gestureHooks.letterGridRowDown) gestureHooks.letterGridRowDown();
+  if (int* p = shownLetterGrid()) {
+    *p = *p > 2 * kLetterGridColumns ? *p - 2 * kLetterGridColumns : *p + kLetterGridColumns;
   } else if (onCampaign()) {
     selectionVertical(0);
   } else {
@@ -374,8 +379,8 @@ static void wheelBackHandler(int) {
 
 static void wheelForwardHandler(int) {
   gestureCounters.wheelForward += 1;
-  if (letterGridShown()) {
-    if (gestureHooks.letterGridRowUp) gestureHooks.letterGridRowUp();
+  if (int* p = shownLetterGrid()) {
+    *p = *p <= kLetterGridColumns ? *p + 2 * kLetterGridColumns : *p - kLetterGridColumns;
   } else if (onCampaign()) {
     selectionVertical(1);
   } else if (gestureHooks.glassPlaying && gestureHooks.glassPlaying() && gestureHooks.useStoredPiece) {

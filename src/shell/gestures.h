@@ -89,9 +89,7 @@ struct GestureHooks {
   void (*stepSelectionHorizontal)(int dir) = nullptr;
   void (*stepSelectionVertical)(int up) = nullptr;
   void (*raisePressRequest)() = nullptr;  // the campaign screen's press
-  bool (*letterGridShown)() = nullptr;       // the name-entry letter grid of the Top-20 table
-  void (*letterGridRowDown)() = nullptr;
-  void (*letterGridRowUp)() = nullptr;
+  int* (*letterGridSelection)() = nullptr;  // the name-entry letter grid's position 1..33, null while hidden
   int (*glassPlaying)() = nullptr;          // a glass game runs and is not paused
   void (*useStoredPiece)() = nullptr;
 };

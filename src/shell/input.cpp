@@ -51,15 +51,6 @@ int finishTextEntry(int* resultFlag, std::string& outText, int resetFlag) {
   return 1;
 }
 
-void setTextEntryText(const std::string& text) {
-  if (!textEntryActive()) return;
-  TextEntry& e = textEntry;
-  e.entryText = e.entryText.substr(0, static_cast<std::size_t>(e.entryStart)) + text;
-  e.entryCursor = static_cast<int>(e.entryText.size());
-}
-
-void deleteBeforeTextCursor() { textEntryChar(8); }
-
 int textEntryActive() { return textEntry.entryResult != nullptr && *textEntry.entryResult == -1 ? 1 : 0; }
 
 int textEntryChar(int code) {

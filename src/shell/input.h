@@ -45,9 +45,6 @@ int beginTextEntry(int* resultFlag, const char* initialText, int maxLength);
 // resetFlag sets the caller's flag back to 0. The entry is then cleared.
 int finishTextEntry(int* resultFlag, std::string& outText, int resetFlag);
 int textEntryActive();
-// Replaces the running entry's text, cursor at the end (the prefix stays).
-void setTextEntryText(const std::string& text);
-void deleteBeforeTextCursor();
 // One Windows-1251 code for the editor; 1 when it was handled (the typing click plays).
 int textEntryChar(int code);
 

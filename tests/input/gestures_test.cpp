@@ -176,7 +176,7 @@ TEST_F(GestureTest, GlassGesturesJoinTheGlassActions) {
 
 int lastHorizontal = 0;
 int lastVertical = -1;
-int letterRows = 0;
+int letterPosition = 0;
 
 TEST_F(GestureTest, CampaignHandlersMoveTheSelectionAndTheLetterGrid) {
   gestureHooks.stepSelectionHorizontal = [](int dir) { lastHorizontal = dir; };
@@ -192,17 +192,20 @@ TEST_F(GestureTest, CampaignHandlersMoveTheSelectionAndTheLetterGrid) {
   runGestureStep(gesturePad, kStart + 500, back, forward);
   EXPECT_EQ(lastVertical, 1);
 
-  // With the Top-20 letter grid shown the wheel moves its rows instead.
-  gestureHooks.letterGridShown = [] { return true; };
-  gestureHooks.letterGridRowDown = [] { letterRows += 10; };
-  gestureHooks.letterGridRowUp = [] { letterRows += 1; };
+  // With the letter grid shown the wheel moves its selection by rows of eleven, wrapping.
+  gestureHooks.letterGridSelection = [] { return &letterPosition; };
+  struct Case {
+    int from, delta, to;
+  };
+  const Case cases[] = {{5, -120, 16}, {30, -120, 8}, {5, 120, 27}, {16, 120, 5}};
   int64_t t = kStart + 1000;
-  for (int delta : {-120, -120, 120, 120}) {
-    for (int i = 0; i < 3; ++i) addWheelNotch(gesturePad.wheel, delta, t + i * 10);
+  for (const Case& c : cases) {
+    letterPosition = c.from;
+    for (int i = 0; i < 3; ++i) addWheelNotch(gesturePad.wheel, c.delta, t + i * 10);
     runGestureStep(gesturePad, t + 500, back, forward);
+    EXPECT_EQ(letterPosition, c.to) << c.from << " " << c.delta;
     t += 1000;
   }
-  EXPECT_EQ(letterRows, 22);  // two rows down, two up
   EXPECT_EQ(lastVertical, 1);  // the selection stayed
   EXPECT_EQ(gestureCounters.wheelForward, 3);
   EXPECT_EQ(gestureCounters.wheelBack, 2);

@@ -77,23 +77,19 @@ TEST(SetUp, DefaultsAndTheNameEntryOfTheTable) {
   EXPECT_EQ(gesturePad.buttons[0].holdThresholdMs, 900);
   EXPECT_EQ(gesturePad.buttons[0].downFlag, &keys.keyDown[1]);
 
-  // The offered name is the editor's text, not a fixed prefix: the player can erase it.
+  // The Top-20 name entry types into the shell's editor.
   textEntry = TextEntry{};
-  int state = -1;
+  int state = 0;
   ASSERT_NE(glass::nameEditor.begin, nullptr);
-  glass::nameEditor.begin("Vasya", 15, &state);
-  EXPECT_EQ(state, -1);
+  glass::nameEditor.begin("", 15, &state);
   EXPECT_EQ(textEntryActive(), 1);
-  for (int i = 0; i < 5; ++i) windowProc(nullptr, platform::WM_CHAR, 8, 0);
   for (char c : std::string("Petya")) windowProc(nullptr, platform::WM_CHAR, static_cast<unsigned char>(c), 0);
   EXPECT_EQ(glass::nameEditor.text(), "Petya");
-  glass::nameEditor.deleteBeforeCursor();
-  EXPECT_EQ(glass::nameEditor.text(), "Pety");
   windowProc(nullptr, platform::WM_CHAR, 13, 0);
   EXPECT_EQ(state, 1);
   std::string name;
   EXPECT_EQ(finishTextEntry(&state, name, 1), 1);
-  EXPECT_EQ(name, "Pety");
+  EXPECT_EQ(name, "Petya");
 }
 
 }  // namespace
