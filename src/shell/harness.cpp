@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "glass/game.h"
 #include "render/screenshot.h"
 #include "shell/shell.h"
 #include "shell/window.h"
@@ -261,6 +262,7 @@ void writeDump(FILE* file) {
   support::dumpInt(w, "shell.cursorX", shell.cursorX);
   support::dumpInt(w, "shell.cursorY", shell.cursorY);
   support::dumpInt(w, "shell.fps", frameClock.fps);
+  glass::writeGlassDump(w);
 }
 
 bool writeDumpFile(const char* path) {
