@@ -375,9 +375,14 @@ void stepGlass(bool left, bool right, bool turn, bool drop) {
   if (!game.dropping && (!drop || game.dropLock > 0)) {
     applyControls(left, right, turn, brush);
   } else {
-    // A started drop runs on to the landing after the key is let go.
+    // A started drop runs on to the landing after the key is let go. It falls at once, also out
+    // of the entry delay; only a drop that starts during the landing grace leaves that interval.
+    bool wasDropping = game.dropping;
     game.dropping = true;
-    game.fallTimer = 0;
+    if (!game.landingGrace || wasDropping) {
+      game.fallTimer = 0;
+      game.entryDelay = 0;
+    }
   }
 
   if (brush) {
