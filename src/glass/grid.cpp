@@ -112,10 +112,11 @@ static bool isListed(const LineList& list, int cell) {
   return false;
 }
 
-static void listRun(LineList& list, const int* runCells, int runLength, int colour, bool testListed) {
-  for (int k = 0; k < runLength; ++k) {
+// Lists the cells of a run of runLength cells ending just before index end on a line of step.
+static void listRun(LineList& list, int end, int step, int runLength, int colour, bool testListed) {
+  int cell = end - runLength * step;
+  for (int k = 0; k < runLength; ++k, cell += step) {
     if (list.count >= list.capacity) return;
-    int cell = runCells[k];
     if (testListed && isListed(list, cell)) continue;
     list.cells[list.count] = cell;
     list.colours[list.count] = colour;
@@ -127,7 +128,6 @@ static void listRun(LineList& list, const int* runCells, int runLength, int colo
 // Scans one straight line of count cells from start by step and lists its long runs.
 static void scanLine(const GlassGrid& g, LineList& list, int minLength, int start, int step, int count,
                      bool testListed) {
-  int run[kMarkedCellsMax];
   int runLength = 0;
   int runColour = 0;
   const int32_t* cells = g.cells.get();
@@ -135,14 +135,14 @@ static void scanLine(const GlassGrid& g, LineList& list, int minLength, int star
     // One position past the end reads as a wall, so the last run is always closed.
     int v = k < count ? cells[i] : kWall;
     if (runLength > 0 && v == runColour) {
-      if (runLength < kMarkedCellsMax) run[runLength++] = i;
+      runLength += 1;
       continue;
     }
-    if (runLength >= minLength) listRun(list, run, runLength, runColour, testListed);
+    if (runLength >= minLength) listRun(list, i, step, runLength, runColour, testListed);
     runLength = 0;
     if (v > 0) {
       runColour = v;
-      run[runLength++] = i;
+      runLength = 1;
     }
   }
 }
