@@ -8,6 +8,7 @@
 #include <string>
 
 #include "render/text.h"
+#include "shell/actions.h"
 #include "shell/input.h"
 #include "support/files.h"
 #include "support/text.h"
@@ -121,6 +122,8 @@ int initGL() {
 
   if (!render::loadFonts("res/base")) return 0;
   clearKeyState();
+  // The input actions are required: without them nothing can be played.
+  if (!loadActionDefinitions(kActionFile)) return 0;
   return 1;
 }
 
