@@ -13,5 +13,7 @@ int main(int argc, char** argv) {
   bool ok = tools::writeLists(paths);
   ok = tools::writeFonts(paths) && ok;
   ok = tools::writePictures(paths) && ok;
+  ok = tools::writeSounds(paths) && ok;
+  ok = tools::writeIcons(paths) && ok;
   return ok ? 0 : 1;
 }

@@ -5,12 +5,16 @@
 #include <cstdio>
 #include <cstring>
 
+#include "audio/audio.h"
 #include "platform/platform.h"
 #include "render/draw2d.h"
 #include "render/gallery.h"
 #include "render/text.h"
 #include "shell/harness.h"
+#include "shell/actions.h"
+#include "shell/gestures.h"
 #include "shell/input.h"
+#include "shell/labels.h"
 #include "shell/startup.h"
 #include "shell/window.h"
 #include "support/random.h"
@@ -164,10 +168,17 @@ void drawDebugOverlay() {
 
 // ---- the two screen frames ----------------------------------------------------------------------
 
+// The gesture pad's wheel flags of this frame.
+static int wheelBackThisFrame = 0;
+static int wheelForwardThisFrame = 0;
+
 void glassScreenFrame(int inputFocus) {
   if (inputFocus == 1) {
     tickFrameClock();
     readCursor();
+    runGestureStep(gesturePad, tickCount(), wheelBackThisFrame, wheelForwardThisFrame);
+    evaluateAllActions();
+    applyGlassGestureSignals();
   }
   if (shell.skipDrawingOnce == 1) {
     shell.skipDrawingOnce = 0;
@@ -184,6 +195,8 @@ void campaignScreenFrame() {
   tickFrameClockScaled();
   readCursor();
   tooltip.rememberedCursorY = shell.cursorY;
+  if (shell.freeHandMode == 1) runGestureStep(gesturePad, tickCount(), wheelBackThisFrame, wheelForwardThisFrame);
+  evaluateAllActions();
   if (shell.skipDrawingOnce == 1) {
     shell.skipDrawingOnce = 0;
     return;
@@ -231,17 +244,22 @@ void runLoopIteration() {
 }
 
 static void shutDown() {
+  audio::stopAllSounds();
+  audio::shutdownSound();
   killGLWindow();
+  clearLabelTable();
 }
 
 int runProgram() {
   startHarness();
   support::seedRandom(harness.seedUsed);
   chooseWindowSize();
+  loadLabelTable(kLabelFile);
   if (!createGLWindow(glWindow.windowWidth, glWindow.windowHeight)) {
     finishHarness();
     return 0;
   }
+  audio::initSound();
   setUpGame();
   shell.windowActive = 1;
   showCursor(false);

@@ -10,6 +10,7 @@
 #include "render/slots.h"
 #include "render/text.h"
 #include "render/textures.h"
+#include "shell/actions.h"
 #include "shell/input.h"
 #include "support/files.h"
 #include "support/text.h"
@@ -134,6 +135,8 @@ int initGL() {
   }
   glDisable(GL_TEXTURE_2D);
   clearKeyState();
+  // The input actions are required: without them nothing can be played.
+  if (!loadActionDefinitions(kActionFile)) return 0;
   return 1;
 }
 
