@@ -7,6 +7,7 @@
 #include "glass/collection.h"
 #include "glass/sounds.h"
 #include "glass/stages.h"
+#include "glass/variants.h"
 #include "support/dump.h"
 #include "ui/animated.h"
 
@@ -40,7 +41,7 @@ void countDownGlassTimers() {
 void runGlassFrame(bool left, bool right, bool turn, bool drop) {
   countDownGlassTimers();
   if (stepChooser(left, right, turn)) return;
-  stepGameOver();
+  stepGameOver(left, right, turn, drop);
   if (game.gameOverState == 0 && !game.awaitingPlayer) stepGlass(left, right, turn, drop);
 }
 
@@ -70,7 +71,7 @@ void writeGlassDump(support::DumpWriter& w) {
   dumpInts(w, "glass.chainHistogramStage", game.chainHistogramStage, kHistogramBuckets);
   dumpInts(w, "glass.sizeHistogramGame", game.sizeHistogramGame, kHistogramBuckets);
   dumpInts(w, "glass.sizeHistogramStage", game.sizeHistogramStage, kHistogramBuckets);
-  const GlassGrid* grid = game.grid;
+  const GlassGrid* grid = game.grid ? game.grid : &variantGrid(game.variant);
   dumpInt(w, "glass.grid.width", grid ? grid->width : 0);
   dumpInt(w, "glass.grid.height", grid ? grid->height : 0);
   if (!grid || !grid->cells) return;

@@ -60,7 +60,9 @@ int hookRankFinalScore(int score) { return glassHooks.rankFinalScore ? glassHook
 void hookBeginNameEntry(int place) {
   if (glassHooks.beginNameEntry) glassHooks.beginNameEntry(place);
 }
-bool hookStepNameEntry() { return glassHooks.stepNameEntry ? glassHooks.stepNameEntry() : true; }
+bool hookStepNameEntry(bool left, bool right, bool turn, bool drop) {
+  return glassHooks.stepNameEntry ? glassHooks.stepNameEntry(left, right, turn, drop) : true;
+}
 int hookCampaignFence() { return glassHooks.campaignFence ? glassHooks.campaignFence() : 0; }
 int hookCampaignHero() { return glassHooks.campaignHero ? glassHooks.campaignHero() : 0; }
 bool hookTakeSlowdownItem() { return glassHooks.takeSlowdownItem ? glassHooks.takeSlowdownItem() : false; }

@@ -38,8 +38,9 @@ struct GlassHooks {
   int (*rankFinalScore)(int score);
   // The name entry for place begins (sounds and the panel are the engine's). Default: nothing.
   void (*beginNameEntry)(int place);
-  // One frame of the name entry; true once it ended and the entry is stored. Default: true.
-  bool (*stepNameEntry)();
+  // One frame of the name entry with the glass actions of the frame (they drive the letter
+  // keyboard); true once it ended and the entry is stored. Default: true.
+  bool (*stepNameEntry)(bool left, bool right, bool turn, bool drop);
 
   // Campaign. The current fence 0..6 and hero 1..5. Defaults: 0.
   int (*campaignFence)();
@@ -65,7 +66,7 @@ void hookTop20GameStarted();
 void hookRefreshLiveView(int score, int cubes, int chainPoints, int linePoints);
 int hookRankFinalScore(int score);
 void hookBeginNameEntry(int place);
-bool hookStepNameEntry();
+bool hookStepNameEntry(bool left, bool right, bool turn, bool drop);
 int hookCampaignFence();
 int hookCampaignHero();
 bool hookTakeSlowdownItem();

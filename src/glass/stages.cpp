@@ -90,6 +90,13 @@ void resetGame() {
   game.removedCount = 0;
 }
 
+void setUpGlassGame() {
+  game = GlassGame{};
+  selectVariant(1);
+  resetGame();
+  startStage(*game.grid);
+}
+
 GlassGrid& selectVariant(int v) {
   if (v < 1 || v > kVariantCount) v = 1;
   game.variant = v;
@@ -258,7 +265,7 @@ static void startNextGame() {
   game.nextCentre = 0;
 }
 
-void stepGameOver() {
+void stepGameOver(bool left, bool right, bool turn, bool drop) {
   switch (game.gameOverState) {
     case 1:
       if (!ui::countDownExpired(game.gameOverHold)) return;
@@ -288,7 +295,7 @@ void stepGameOver() {
       return;
     }
     case 5:
-      if (hookStepNameEntry()) {
+      if (hookStepNameEntry(left, right, turn, drop)) {
         game.panelKeyLock = kAfterNameKeyLockMs;
         game.gameOverState = 4;
       }

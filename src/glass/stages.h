@@ -11,6 +11,8 @@ inline constexpr int kStageEndSettleSteps = 20;
 inline constexpr int kLastStageCubes = 155;  // the last stage ends above this many cubes
 
 void resetGame();
+// The glass game's first state at start-up: variant 1 selected and its first stage laid out.
+void setUpGlassGame();
 // Makes variant v (1..7, anything else counts as 1) current; returns its grid.
 GlassGrid& selectVariant(int v);
 // Begins the next stage.
@@ -22,7 +24,8 @@ void startCampaignGlass();
 // The variant chooser before an extra game; true while it takes the frame.
 bool stepChooser(bool left, bool right, bool turn);
 void gameOver();
-void stepGameOver();
+// Advances the game-over sequence; the glass actions of the frame go to the name entry.
+void stepGameOver(bool left = false, bool right = false, bool turn = false, bool drop = false);
 // The player dismissed the result panel; false when it cannot be dismissed yet.
 bool continueAfterPanel();
 // The stage target a game of variant v starts with.

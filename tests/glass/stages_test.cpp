@@ -42,7 +42,7 @@ class Stages : public GlassTest {
     };
     glassHooks.finishCampaignGlass = [] { ++finishedRounds; };
     glassHooks.rankFinalScore = [](int) { return rankGiven; };
-    glassHooks.stepNameEntry = [] { return ++nameEntryFrames >= 3; };
+    glassHooks.stepNameEntry = [](bool, bool, bool, bool) { return ++nameEntryFrames >= 3; };
   }
 
   // Collects the rest of the stage target in one landing and runs the frames up to the panel.
