@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <deque>
 
@@ -163,9 +165,26 @@ bool choosePixelFormat(WindowHandle window, int colourBits, int depthBits) {
 
 bool setPixelFormat(WindowHandle window) { return window != nullptr; }
 
+// The GL vendor library and its driver are loaded with the first context and unloaded before the
+// process's leak check, which then cannot name them in its reports (nor match the suppressions);
+// marking them never-unload keeps their own allocations recognisable.
+static void pinGLDriverLibraries() {
+  FILE* maps = std::fopen("/proc/self/maps", "r");
+  if (!maps) return;
+  char line[1024];
+  while (std::fgets(line, sizeof line, maps)) {
+    char* path = std::strchr(line, '/');
+    if (!path || (!std::strstr(path, "_dri.so") && !std::strstr(path, "libGLX_mesa"))) continue;
+    path[std::strcspn(path, "\n")] = 0;
+    dlopen(path, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  }
+  std::fclose(maps);
+}
+
 bool createGLContext(WindowHandle window) {
   if (!window) return false;
   window->gl = SDL_GL_CreateContext(window->sdl);
+  if (window->gl) pinGLDriverLibraries();
   return window->gl != nullptr;
 }
 
