@@ -1,0 +1,166 @@
+// The glass screen's place in the program: the seams it fills for the engine, the input and the
+// gestures, the panels it shows, and the game input of a focused frame.
+#include <GL/gl.h>
+
+#include "glass/figures.h"
+#include "glass/game.h"
+#include "glass/hooks.h"
+#include "glass/menu.h"
+#include "glass/stages.h"
+#include "glass/top20.h"
+#include "glass/variants.h"
+#include "glass/view.h"
+#include "platform/win.h"
+#include "render/slots.h"
+#include "render/textures.h"
+#include "shell/actions.h"
+#include "shell/gestures.h"
+#include "shell/input.h"
+#include "shell/shell.h"
+#include "shell/window.h"
+
+namespace glass {
+
+GlassView glassView;
+
+// ---- seams of the engine ------------------------------------------------------------------------
+
+static void showGlassScreen(bool visible) {
+  shell::shell.glassScreenActive = visible ? 1 : 0;
+  shell::shell.skipDrawingOnce = 1;
+  if (!visible) closeSettingsMenu();
+}
+
+static void showPanel(GlassPanel panel, bool visible) {
+  switch (panel) {
+    case GlassPanel::result: glassView.resultShown = visible; break;
+    case GlassPanel::chooser: glassView.chooserShown = visible; break;
+    case GlassPanel::storedPieces: glassView.storedPiecesShown = visible; break;
+  }
+}
+
+static bool menuOverlayShown() { return glassView.menuOpen != 0; }
+
+static void variantSelected(int variant) {
+  layOutWell(variant, shell::glWindow.windowWidth, shell::glWindow.windowHeight);
+}
+
+// Stage backgrounds are drawn pixel for pixel, so they load with nearest filtering and no mipmaps.
+static constexpr int kNearestNoMipmaps = 5;
+
+static int loadBackground(const char* path) {
+  if (!render::reloadTexture(render::kSlotStageBackground, path, kNearestNoMipmaps)) return 0;
+  return render::textureTable.slots[render::kSlotStageBackground].height;
+}
+
+static int viewHeight() { return shell::glWindow.windowHeight; }
+
+// ---- seams of the input -------------------------------------------------------------------------
+
+// The continue prompt waits while a result panel may be dismissed and no name is being entered.
+static bool panelDismissable() {
+  return shell::shell.glassScreenActive && game.awaitingPlayer && game.panelKeyLock <= 0 &&
+         game.gameOverState != 5 && !glassView.menuOpen && !shell::textEntryActive();
+}
+
+static int promptWaiting() { return panelDismissable() ? 1 : 0; }
+static void promptProceed() { continueAfterPanel(); }
+static int glassKeysFree() { return game.panelKeyLock <= 0 && !glassView.menuOpen ? 1 : 0; }
+
+static int glassPlaying() {
+  return shell::shell.glassScreenActive && !glassView.menuOpen && game.gameOverState == 0 && !game.awaitingPlayer &&
+                 game.chooserState == 2
+             ? 1
+             : 0;
+}
+
+static void storedPieceFromWheel() {
+  if (game.variant == 3) useStoredPiece();
+}
+
+void setUpGlassScreen() {
+  glassHooks.showGlassScreen = showGlassScreen;
+  glassHooks.showPanel = showPanel;
+  glassHooks.menuOverlayShown = menuOverlayShown;
+  glassHooks.variantSelected = variantSelected;
+  glassHooks.loadBackground = loadBackground;
+  glassHooks.viewHeight = viewHeight;
+  shell::continuePrompt.waiting = promptWaiting;
+  shell::continuePrompt.proceed = promptProceed;
+  shell::glassKeysFree = glassKeysFree;
+  shell::gestureHooks.glassPlaying = glassPlaying;
+  shell::gestureHooks.useStoredPiece = storedPieceFromWheel;
+}
+
+// ---- the frame ----------------------------------------------------------------------------------
+
+void applyGlassPanelVisibility() {
+  // The stored pieces belong to variant 3 alone; the chooser hides once a game runs.
+  glassView.storedPiecesShown = game.variant == 3 && game.chooserState == 2;
+  if (game.chooserState == 2) glassView.chooserShown = 0;
+}
+
+static bool pointerInside(int x, int y, int w, int h) {
+  int cx = shell::shell.cursorX, cy = shell::shell.cursorY;
+  return cx >= x && cx < x + w && cy >= y && cy < y + h;
+}
+
+// Mouse over the menu: hovering selects a row, a click chooses it.
+static void menuPointer(bool click) {
+  for (int i = 0; i < kMenuItemCount; ++i) {
+    int r[4];
+    menuRowRect(i, r);
+    if (!pointerInside(r[0], r[1], r[2], r[3])) continue;
+    settingsMenu.selected = i;
+    if (click) chooseMenuItem(i);
+    return;
+  }
+}
+
+// A click on the stored-pieces panel of variant 3 uses a piece.
+static bool storedPanelClicked() {
+  if (!glassView.storedPiecesShown) return false;
+  int W = shell::glWindow.windowWidth, H = shell::glWindow.windowHeight;
+  return pointerInside(static_cast<int>(0.86 * W), static_cast<int>(0.55 * H), static_cast<int>(0.13 * W),
+                       static_cast<int>(0.32 * H));
+}
+
+bool runGlassGameInput() {
+  using namespace shell;
+  bool left = actionFired(kActionLeft) != 0, right = actionFired(kActionRight) != 0;
+  bool turn = actionFired(kActionRotate) != 0, drop = actionFired(kActionDrop) != 0;
+  bool click = actionFired(kActionClick) != 0;
+  bool press = actionFired(kActionPress) != 0;
+
+  // Both mouse buttons pressed together toggle the pause; that frame draws nothing.
+  int both = keys.keyDown[platform::VK_LBUTTON] && keys.keyDown[platform::VK_RBUTTON];
+  bool toggled = both && !glassView.bothButtonsDown;
+  glassView.bothButtonsDown = both;
+  if (toggled) {
+    toggleSettingsMenu();
+    return false;
+  }
+  if (actionFired(kActionPause)) toggleSettingsMenu();
+
+  if (glassView.menuOpen) {
+    menuPointer(click);
+    stepSettingsMenu(left, right, turn, drop, press);
+    return true;
+  }
+  // A result panel also gives way to a click and to the turn of the mouse scheme. The keys take
+  // their own way (the continue prompt); a turn key still held from play must not dismiss it.
+  const InputAction& rotate = action(kActionRotate);
+  bool turnKeyHeld = false;
+  for (int key : {rotate.key1, rotate.key2, rotate.key3})
+    if (key > 0 && key < 256 && keys.keyDown[key]) turnKeyHeld = true;
+  if (panelDismissable() && (click || (turn && !turnKeyHeld))) {
+    continueAfterPanel();
+    return true;
+  }
+  if (click && storedPanelClicked() && glassPlaying()) useStoredPiece();
+  if (actionFired(kActionStoredPiece) && glassPlaying() && game.variant == 3) useStoredPiece();
+  runGlassFrame(left, right, turn, drop);
+  return true;
+}
+
+}  // namespace glass
