@@ -33,7 +33,6 @@ constexpr const char* kBackupSuffix = "_bak";
 constexpr const char* kLiveName = "> игрок"_cp;
 
 Top20State top20;
-NameEditor nameEditor;
 
 static_assert(8 + kTop20Rows * kEntryBlockBytes + 12 == kTop20FileBytes);
 
@@ -95,7 +94,7 @@ static void put32(std::string& out, int v) {
 static void putHistogram(std::string& out, const int* h) {
   put16(out, h[0]);
   put16(out, h[1]);
-  for (int i = 2; i < kHistogramBuckets; ++i) put8(out, h[i]);
+  for (int i = 2; i < kTop20Buckets; ++i) put8(out, h[i]);
 }
 
 static void putEntry(std::string& out, const Top20Entry& e, int place) {
@@ -165,8 +164,8 @@ static void getEntry(support::ByteReader& r, Top20Entry& e, int place) {
   e.month = support::readByte(r, 1);
   e.year = support::readInt16(r, 1);
   e.day = support::readByte(r, 1);
-  for (int i = 0; i < kHistogramBuckets; ++i) e.chainHistogram[i] = getHistogramBucket(r, i);
-  for (int i = 0; i < kHistogramBuckets; ++i) e.sizeHistogram[i] = getHistogramBucket(r, i);
+  for (int i = 0; i < kTop20Buckets; ++i) e.chainHistogram[i] = getHistogramBucket(r, i);
+  for (int i = 0; i < kTop20Buckets; ++i) e.sizeHistogram[i] = getHistogramBucket(r, i);
 }
 
 bool decodeTable(const uint8_t* bytes, int length, Top20Entry table[kTop20Rows]) {

@@ -13,7 +13,7 @@ namespace glass {
 inline constexpr int kTop20Rows = 20;
 inline constexpr int kTop20NameBytes = 12;
 inline constexpr int kTop20FileBytes = 1280;
-inline constexpr int kHistogramBuckets = 8;
+inline constexpr int kTop20Buckets = 8;
 inline constexpr int kEntryTimeMs = 1000;       // the time every entry of a finished game holds
 inline constexpr int kDefaultTimeMs = 1680000;  // the time of the default entries
 inline constexpr int kNameEntryMaxChars = 15;
@@ -32,8 +32,8 @@ struct Top20Entry {
   int month = 0;
   int year = 0;
   int unused = 0;
-  int chainHistogram[kHistogramBuckets] = {};
-  int sizeHistogram[kHistogramBuckets] = {};
+  int chainHistogram[kTop20Buckets] = {};
+  int sizeHistogram[kTop20Buckets] = {};
 };
 
 // What a game hands to the table: its score, totals and histograms in their held form.
@@ -42,8 +42,8 @@ struct GameResult {
   int cubes = 0;
   int chainPoints = 0;
   int linePoints = 0;
-  int chainHistogram[kHistogramBuckets] = {};
-  int sizeHistogram[kHistogramBuckets] = {};
+  int chainHistogram[kTop20Buckets] = {};
+  int sizeHistogram[kTop20Buckets] = {};
 };
 
 struct RowText {
@@ -61,8 +61,12 @@ struct NameEditor {
   // Replaces the whole text (editable from its first character on), cursor at the end.
   void (*setText)(const std::string& text) = nullptr;
   void (*deleteBeforeCursor)() = nullptr;
+  // The entry has ended and its text was taken: the editor is free for the next one.
+  void (*finish)() = nullptr;
 };
 extern NameEditor nameEditor;
+// The shell's editor in these slots: what nameEditor holds at start-up.
+extern const NameEditor kShellNameEditor;
 
 struct Top20State {
   Top20Entry storedTable[kTop20Rows];  // best first: as loaded or saved
@@ -86,6 +90,8 @@ extern Top20State top20;
 
 // Sets the process-wide state to start-up values: default name, nothing loaded.
 void initTop20();
+// Plugs the table into the modules that call it: the mouse wheel's rows on the letter keyboard.
+void installTop20Hooks();
 
 // The table's file name for variant v ("rovkav4-0201" for 1 .. "rovkav4-1407" for 7).
 std::string tableFileName(int variant);
@@ -126,6 +132,8 @@ RowText formatRow(int place, const Top20Entry& entry);
 // The end of a game: ranks the result; when it enters, starts the name entry and returns the
 // place, otherwise plays the sound of a miss and returns 0.
 int enterResult(const GameResult& game);
+// Starts the name entry of a game that enters the table (no sound: the caller plays it).
+void beginNameEntry(const GameResult& game);
 // One frame of the name entry, driven by the glass actions; true on the frame the entry ended
 // and the named row was stored and saved.
 bool stepNameEntry(bool left, bool right, bool rotate, bool drop, int frameMs);

@@ -3,6 +3,8 @@
 #include "glass/top20.h"
 
 #include "audio/audio.h"
+#include "shell/gestures.h"
+#include "shell/input.h"
 #include "support/files.h"
 #include "support/text.h"
 
@@ -30,12 +32,47 @@ static LetterKey letterKey(int key) {
   return {0, 0};
 }
 
+// The shell's one-line editor, as the name entry uses it.
+static void shellBegin(const std::string& initial, int maxChars, int* result) {
+  shell::beginTextEntry(result, initial.c_str(), maxChars);
+}
+static std::string shellText() { return shell::textEntry.entryText; }
+static void shellSetText(const std::string& text) {
+  shell::textEntry.entryText = text;
+  shell::textEntry.entryStart = 0;
+  shell::textEntry.entryCursor = static_cast<int>(text.size());
+}
+static void shellDeleteBeforeCursor() {
+  shell::TextEntry& e = shell::textEntry;
+  if (e.entryCursor > e.entryStart && e.entryCursor <= static_cast<int>(e.entryText.size())) {
+    e.entryText.erase(static_cast<std::size_t>(e.entryCursor - 1), 1);
+    e.entryCursor -= 1;
+  }
+}
+static void shellFinish() {
+  std::string taken;
+  shell::finishTextEntry(&top20.entryState, taken, 0);
+}
+
+const NameEditor kShellNameEditor = {
+    .begin = shellBegin,
+    .text = shellText,
+    .setText = shellSetText,
+    .deleteBeforeCursor = shellDeleteBeforeCursor,
+    .finish = shellFinish,
+};
+NameEditor nameEditor = kShellNameEditor;
+
+void installTop20Hooks() {
+  shell::gestureHooks.letterGridSelection = [] { return top20.nameEntryActive ? &top20.selectedKey : nullptr; };
+}
+
 // The text being entered lives in the shell's editor when there is one.
 static std::string currentText() { return nameEditor.text ? nameEditor.text() : top20.entryName; }
 
 static void replaceText(const std::string& text) {
   if (nameEditor.setText) nameEditor.setText(text);
-  top20.entryName = currentText();
+  top20.entryName = text;
 }
 
 int enterResult(const GameResult& game) {
@@ -45,16 +82,23 @@ int enterResult(const GameResult& game) {
     top20.highlightRow = -1;
     return 0;
   }
-  top20.highlightRow = place;
   audio::playSound(audio::sound.sourceCentre, kEntrySound, 0, 1.0f, 1.0f, 1.0f, 1);
+  beginNameEntry(game);
+  return place;
+}
+
+void beginNameEntry(const GameResult& game) {
+  top20.highlightRow = qualifies(game.score);
   top20.pending = game;
-  top20.entryName = top20.lastName;
-  top20.entryState = -1;
   top20.nameEntryActive = 1;
   top20.selectedKey = 1;
   top20.keyCooldownMs = 0;
-  if (nameEditor.begin) nameEditor.begin(top20.entryName, kNameEntryMaxChars, &top20.entryState);
-  return place;
+  // The offered name stands in the panel until the player types; an entry left empty takes it.
+  // So the player types a new name from its first letter instead of after the offered one.
+  top20.entryName.clear();
+  top20.entryState = 0;
+  if (nameEditor.begin) nameEditor.begin(std::string(), kNameEntryMaxChars, &top20.entryState);
+  if (top20.entryState == 0) top20.entryState = -1;
 }
 
 bool letterGridShown() { return top20.nameEntryActive != 0; }
@@ -91,8 +135,7 @@ void pressLetterKey(int key) {
   }
   if (key == kKeyAccept) {
     if (support::trimBlanks(text).empty()) replaceText(top20.lastName);
-    else top20.lastName = text;
-    top20.entryState = 1;
+    top20.entryState = 1;  // the accepted name becomes the next one offered (storeNamedEntry)
     return;
   }
   LetterKey letter = letterKey(key);
@@ -104,8 +147,7 @@ void pressLetterKey(int key) {
     if (letter.capital == 0) return;
     text.assign(1, static_cast<char>(letter.capital));
   }
-  if (nameEditor.setText) replaceText(text);
-  else top20.entryName = text;
+  replaceText(text);
 }
 
 std::string finalName(int state, const std::string& text) {
@@ -117,12 +159,16 @@ std::string finalName(int state, const std::string& text) {
 }
 
 static void storeNamedEntry() {
-  std::string name = finalName(top20.entryState, currentText());
+  std::string text = currentText();
+  if (top20.entryState == 1 && text.empty()) text = top20.lastName;
+  std::string name = finalName(top20.entryState, text);
+  if (top20.entryState == 1 && !support::trimBlanks(text).empty()) top20.lastName = name;
   int place = qualifies(top20.pending.score);
   if (place > 0) {
     insertEntry(top20.storedTable, place, entryFromGame(top20.pending, name));
     top20.highlightRow = place;
   }
+  if (nameEditor.finish) nameEditor.finish();
   saveTable(tableFileName());
   formatRowTexts(top20.storedTable);
   top20.entryName = name;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "audio/audio.h"
 #include "glass/top20.h"
 #include "render/screenshot.h"
 #include "shell/input.h"
@@ -250,6 +251,7 @@ void finishHarness() {
     float max = *std::max_element(v.begin(), v.end());
     std::printf("%s frames %zu  p50 %.3f ms  p99 %.3f ms  max %.3f ms\n", kScreens[s], v.size(), p50, p99, max);
   }
+  audio::printSoundStats();
   std::printf("peak RSS %ld KB\n", peakResidentKb());
 }
 
@@ -269,6 +271,7 @@ void writeDump(FILE* file) {
   support::dumpInt(w, "shell.cursorX", shell.cursorX);
   support::dumpInt(w, "shell.cursorY", shell.cursorY);
   support::dumpInt(w, "shell.fps", frameClock.fps);
+  audio::dumpSound(w);
   dumpInputState(w);
   glass::dumpTop20(w);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "audio/audio.h"
 #include "platform/platform.h"
 #include "render/draw2d.h"
 #include "render/text.h"
@@ -237,6 +238,8 @@ void runLoopIteration() {
 }
 
 static void shutDown() {
+  audio::stopAllSounds();
+  audio::shutdownSound();
   killGLWindow();
   clearLabelTable();
 }
@@ -250,6 +253,7 @@ int runProgram() {
     finishHarness();
     return 0;
   }
+  audio::initSound();
   setUpGame();
   shell.windowActive = 1;
   showCursor(false);

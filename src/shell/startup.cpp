@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "audio/audio.h"
+#include "glass/top20.h"
 #include "platform/platform.h"
 #include "shell/gestures.h"
 #include "shell/shell.h"
@@ -13,6 +14,7 @@ static constexpr int kFrameDelayMs = 10;
 
 void setUpGame() {
   installGestureHandlers();
+  glass::installTop20Hooks();
   // A missing panel ends the program quietly before its first frame.
   if (startupHooks.missingGlassPanels && startupHooks.missingGlassPanels() > 0) shell.quitRequested = 1;
   if (startupHooks.startFirstGlassGame) startupHooks.startFirstGlassGame();

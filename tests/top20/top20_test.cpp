@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "game_runner.h"
+#include "shell/input.h"
 #include "support/files.h"
 #include "support/random.h"
 #include "support/text.h"
@@ -37,6 +38,7 @@ class Top20Test : public ::testing::Test {
     ASSERT_EQ(chdir(dir.path.c_str()), 0);
     glass::initTop20();
     glass::nameEditor = {};
+    shell::textEntry = {};
     support::beforeReplaceRename = nullptr;
     support::seedRandom(7);
   }
@@ -227,25 +229,14 @@ TEST_F(Top20Test, RowTextAndMaskOfOddAndEvenPlaces) {
   EXPECT_NE(glass::formatRow(1, e).text.find("    0 (00 007 00)"), std::string::npos);
 }
 
-// A stand-in for the shell's one-line editor: typed text, Enter and Esc.
-struct TestEditor {
-  std::string text;
-  int* result = nullptr;
-};
-TestEditor editor;
-
-void useTestEditor() {
-  editor = {};
-  glass::nameEditor.begin = [](const std::string& initial, int, int* result) {
-    editor.text = initial;
-    editor.result = result;
-    *result = -1;
-  };
-  glass::nameEditor.text = [] { return editor.text; };
-  glass::nameEditor.setText = [](const std::string& t) { editor.text = t; };
-  glass::nameEditor.deleteBeforeCursor = [] {
-    if (!editor.text.empty()) editor.text.pop_back();
-  };
+// The name entry on the shell's own editor; typed text arrives as Windows-1251 codes.
+std::string& editorText() { return shell::textEntry.entryText; }
+void useShellEditor() {
+  shell::textEntry = {};
+  glass::nameEditor = glass::kShellNameEditor;
+}
+void type(const std::string& cp1251) {
+  for (char c : cp1251) shell::textEntryChar(static_cast<unsigned char>(c));
 }
 
 glass::GameResult scoring(int score) {
@@ -258,7 +249,7 @@ glass::GameResult scoring(int score) {
 }
 
 TEST_F(Top20Test, NameEntryEndingsAreStoredAndSavedAtOnce) {
-  useTestEditor();
+  useShellEditor();
   struct Case {
     const char* what;
     std::string typed;
@@ -274,10 +265,9 @@ TEST_F(Top20Test, NameEntryEndingsAreStoredAndSavedAtOnce) {
     glass::loadTable(glass::tableFileName());
     ASSERT_EQ(glass::enterResult(scoring(score)), 1);
     EXPECT_EQ(top20.highlightRow, 1);
-    EXPECT_EQ(editor.text, "Кварп"_cp);
-    editor.text = support::utf8ToCp1251(c.typed);
-    EXPECT_FALSE(glass::stepNameEntry(false, false, false, false, 16));
-    *editor.result = c.ending;
+    EXPECT_EQ(editorText(), "");
+    type(support::utf8ToCp1251(c.typed));
+    shell::textEntryChar(c.ending == 1 ? 13 : 27);  // a full editor has already accepted by itself
     EXPECT_TRUE(glass::stepNameEntry(false, false, false, false, 16));
     EXPECT_EQ(top20.nameEntryActive, 0);
     // Read back from the file, not from memory.
@@ -290,6 +280,34 @@ TEST_F(Top20Test, NameEntryEndingsAreStoredAndSavedAtOnce) {
     EXPECT_EQ(top20.storedTable[0].sizeHistogram[1], 4);
     EXPECT_EQ(top20.storedTable[0].timeMs, 1000);
     score += 100;
+  }
+}
+
+// The offered name stands until the player types; left empty, the entry takes it, and a typed
+// name is offered next time.
+TEST_F(Top20Test, TheOfferedNameIsTakenWhenNothingIsTyped) {
+  useShellEditor();
+  glass::loadTable(glass::tableFileName());
+  struct Case {
+    std::string typed;
+    std::string stored, offeredNext;
+  } cases[] = {{"", "Кварп"_cp, "Кварп"_cp},
+               {"Вася", "Вася"_cp, "Вася"_cp},
+               {"", "Вася"_cp, "Вася"_cp},
+               {"Пе\x08\x08", "Вася"_cp, "Вася"_cp},  // typed and taken back again
+               {"  ", "Zero", "Вася"_cp}};
+  int score = 3000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(score);
+    ASSERT_EQ(glass::enterResult(scoring(score)), 1);
+    EXPECT_EQ(editorText(), "");
+    type(support::utf8ToCp1251(c.typed));
+    glass::stepNameEntry(false, false, false, false, 16);
+    shell::textEntryChar(13);
+    EXPECT_TRUE(glass::stepNameEntry(false, false, false, false, 16));
+    EXPECT_EQ(nameOf(top20.storedTable[0]), c.stored);
+    EXPECT_EQ(top20.lastName, c.offeredNext);
+    score += 10;
   }
 }
 
@@ -322,31 +340,29 @@ TEST_F(Top20Test, LetterKeyboardMovesWrapInRowsAndColumns) {
 }
 
 TEST_F(Top20Test, LetterKeysTypeCapitalThenSmallAndAccept) {
-  useTestEditor();
+  useShellEditor();
   glass::loadTable(glass::tableFileName());
   glass::enterResult(scoring(800));
-  glass::pressLetterKey(31);  // ь has no capital: the offered name stays
-  EXPECT_EQ(editor.text, "Кварп"_cp);
+  glass::pressLetterKey(31);  // ь has no capital: it cannot start a name
+  EXPECT_EQ(editorText(), "");
   glass::pressLetterKey(1);
-  EXPECT_EQ(editor.text, "А"_cp);
+  EXPECT_EQ(editorText(), "А"_cp);
   glass::pressLetterKey(25);
   glass::pressLetterKey(26);
   glass::pressLetterKey(29);
   glass::pressLetterKey(31);
-  EXPECT_EQ(editor.text, "Ашёяь"_cp);
+  EXPECT_EQ(editorText(), "Ашёяь"_cp);
   glass::pressLetterKey(32);
-  EXPECT_EQ(editor.text, "Ашёя"_cp);
+  EXPECT_EQ(editorText(), "Ашёя"_cp);
   glass::pressLetterKey(33);
   EXPECT_TRUE(glass::stepNameEntry(false, false, false, false, 16));
   EXPECT_EQ(nameOf(top20.storedTable[14]), "Ашёя"_cp);  // 800 goes above the default 800
   EXPECT_EQ(top20.lastName, "Ашёя"_cp);
 
-  // The next entry offers that name; the first letter replaces it, and accepting an emptied text
-  // stores the offered name.
+  // The next entry offers that name; accepting an emptied text stores it.
   glass::enterResult(scoring(801));
-  EXPECT_EQ(editor.text, "Ашёя"_cp);
   glass::pressLetterKey(27);
-  EXPECT_EQ(editor.text, "Э"_cp);
+  EXPECT_EQ(editorText(), "Э"_cp);
   glass::pressLetterKey(32);
   glass::pressLetterKey(32);
   glass::pressLetterKey(33);
@@ -356,17 +372,17 @@ TEST_F(Top20Test, LetterKeysTypeCapitalThenSmallAndAccept) {
 }
 
 TEST_F(Top20Test, RotatePressesTheSelectedKeyAtMostOncePer400Ms) {
-  useTestEditor();
+  useShellEditor();
   glass::loadTable(glass::tableFileName());
   glass::enterResult(scoring(800));
   glass::stepNameEntry(false, true, true, false, 16);  // to key 2 (Б) and press it
-  EXPECT_EQ(editor.text, "Б"_cp);
+  EXPECT_EQ(editorText(), "Б"_cp);
   for (int ms = 16; ms < 400; ms += 100) glass::stepNameEntry(false, false, true, false, 100);
-  EXPECT_EQ(editor.text, "Бб"_cp);  // the press at 400 ms, not the three before it
+  EXPECT_EQ(editorText(), "Бб"_cp);  // the press at 400 ms, not the three before it
   // Text typed on the keyboard in a frame keeps that frame's actions off the letter keyboard.
-  editor.text += ' ';
+  type(" ");
   glass::stepNameEntry(false, true, true, false, 500);
-  EXPECT_EQ(editor.text, "Бб "_cp);
+  EXPECT_EQ(editorText(), "Бб "_cp);
   EXPECT_EQ(top20.selectedKey, 2);
 }
 
