@@ -17,6 +17,7 @@
 #include "shell/gestures.h"
 #include "shell/input.h"
 #include "shell/shell.h"
+#include "shell/startup.h"
 #include "shell/window.h"
 
 namespace glass {
@@ -78,7 +79,15 @@ static void storedPieceFromWheel() {
   if (game.variant == 3) useStoredPiece();
 }
 
+// Start-up puts the glass into its first state: variant 1, its first stage laid out.
+static void startFirstGlassGame() {
+  GlassGrid& grid = selectVariant(1);
+  resetGame();
+  startStage(grid);
+}
+
 void setUpGlassScreen() {
+  shell::startupHooks.startFirstGlassGame = startFirstGlassGame;
   glassHooks.showGlassScreen = showGlassScreen;
   glassHooks.showPanel = showPanel;
   glassHooks.menuOverlayShown = menuOverlayShown;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "audio/audio.h"
+#include "glass/view.h"
 #include "platform/platform.h"
 #include "render/draw2d.h"
 #include "render/text.h"
@@ -172,12 +173,16 @@ static int wheelBackThisFrame = 0;
 static int wheelForwardThisFrame = 0;
 
 void glassScreenFrame(int inputFocus) {
+  glass::finishSettingsTextEntry();
+  glass::applyGlassPanelVisibility();
   if (inputFocus == 1) {
     tickFrameClock();
     readCursor();
     runGestureStep(gesturePad, tickCount(), wheelBackThisFrame, wheelForwardThisFrame);
     evaluateAllActions();
     applyGlassGestureSignals();
+    // The two-button pause toggle ends the frame at once.
+    if (!glass::runGlassGameInput()) return;
   }
   if (shell.skipDrawingOnce == 1) {
     shell.skipDrawingOnce = 0;
@@ -186,6 +191,11 @@ void glassScreenFrame(int inputFocus) {
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
   glClearDepth(1.0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glass::drawGlassScene();
+  render::beginOrtho2D(0, static_cast<float>(glWindow.windowWidth), 0, static_cast<float>(glWindow.windowHeight));
+  glass::drawGlassPanelFrames();
+  render::endOrtho2D();
+  glass::drawGlassHud();
   if (inputFocus == 0) drawPauseOverlay();
   if (shell.debugOverlayOn == 1) drawDebugOverlay();
 }
@@ -254,6 +264,7 @@ int runProgram() {
     return 0;
   }
   audio::initSound();
+  glass::setUpGlassScreen();
   setUpGame();
   shell.windowActive = 1;
   showCursor(false);
