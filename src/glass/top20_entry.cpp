@@ -2,8 +2,7 @@
 // on-screen letter keyboard driven by the glass actions and the wheel, and the stored row.
 #include "glass/top20.h"
 
-#include "audio/audio.h"
-#include "shell/gestures.h"
+#include "glass/sounds.h"
 #include "shell/input.h"
 #include "support/files.h"
 #include "support/text.h"
@@ -63,10 +62,6 @@ const NameEditor kShellNameEditor = {
 };
 NameEditor nameEditor = kShellNameEditor;
 
-void installTop20Hooks() {
-  shell::gestureHooks.letterGridSelection = [] { return top20.nameEntryActive ? &top20.selectedKey : nullptr; };
-}
-
 // The text being entered lives in the shell's editor when there is one.
 static std::string currentText() { return nameEditor.text ? nameEditor.text() : top20.entryName; }
 
@@ -78,11 +73,11 @@ static void replaceText(const std::string& text) {
 int enterResult(const GameResult& game) {
   int place = qualifies(game.score);
   if (place == 0) {
-    audio::playSound(audio::sound.sourceCentre, kMissSound, 0, 0.9f, 0.8f, 1.0f, 10);
+    playEventSound(kMissSound, 0.9f, 0.8f, 1.0f, 10);
     top20.highlightRow = -1;
     return 0;
   }
-  audio::playSound(audio::sound.sourceCentre, kEntrySound, 0, 1.0f, 1.0f, 1.0f, 1);
+  playEventSound(kEntrySound, 1.0f, 1.0f);
   beginNameEntry(game);
   return place;
 }

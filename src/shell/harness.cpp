@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "audio/audio.h"
+#include "glass/game.h"
 #include "glass/top20.h"
 #include "render/screenshot.h"
 #include "shell/input.h"
@@ -273,6 +274,7 @@ void writeDump(FILE* file) {
   support::dumpInt(w, "shell.fps", frameClock.fps);
   audio::dumpSound(w);
   dumpInputState(w);
+  glass::writeGlassDump(w);
   glass::dumpTop20(w);
 }
 

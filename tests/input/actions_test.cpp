@@ -35,6 +35,7 @@ class ActionsTest : public ::testing::Test {
   void SetUp() override {
     actionTable = ActionTable{};
     keys = KeyState{};
+    textEntry = TextEntry{};
     frameClock = FrameClock{};
     frameClock.nowTickMs = 1000000;
   }
