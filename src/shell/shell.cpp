@@ -9,6 +9,7 @@
 #include "glass/view.h"
 #include "platform/platform.h"
 #include "render/draw2d.h"
+#include "render/gallery.h"
 #include "render/text.h"
 #include "shell/harness.h"
 #include "shell/actions.h"
@@ -218,6 +219,11 @@ void campaignScreenFrame() {
 
 void runFrame(int inputFocus) {
   clearTooltip();
+  if (!harness.options.galleryPath.empty()) {
+    if (!render::galleryFrame(harness.options.galleryPath.c_str(), glWindow.windowWidth, glWindow.windowHeight))
+      shell.quitRequested = 1;
+    return;
+  }
   if (shell.glassScreenActive) glassScreenFrame(inputFocus);
   else campaignScreenFrame();
 }
