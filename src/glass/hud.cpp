@@ -8,6 +8,7 @@
 
 #include "glass/collection.h"
 #include "glass/game.h"
+#include "glass/hooks.h"
 #include "glass/menu.h"
 #include "glass/top20.h"
 #include "glass/variants.h"

@@ -7,6 +7,7 @@
 
 #include "glass/game.h"
 #include "glass/grid.h"
+#include "glass/variants.h"
 #include "glass/view.h"
 #include "render/draw2d.h"
 #include "render/slots.h"

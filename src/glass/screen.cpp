@@ -79,15 +79,8 @@ static void storedPieceFromWheel() {
   if (game.variant == 3) useStoredPiece();
 }
 
-// Start-up puts the glass into its first state: variant 1, its first stage laid out.
-static void startFirstGlassGame() {
-  GlassGrid& grid = selectVariant(1);
-  resetGame();
-  startStage(grid);
-}
-
 void setUpGlassScreen() {
-  shell::startupHooks.startFirstGlassGame = startFirstGlassGame;
+  shell::startupHooks.startFirstGlassGame = setUpGlassGame;
   glassHooks.showGlassScreen = showGlassScreen;
   glassHooks.showPanel = showPanel;
   glassHooks.menuOverlayShown = menuOverlayShown;
