@@ -5,7 +5,6 @@
 
 #include "glass/game.h"
 #include "glass/hooks.h"
-#include "shell/actions.h"
 #include "shell/gestures.h"
 #include "shell/shell.h"
 
@@ -45,14 +44,9 @@ static void liveView(int score, int cubes, int chainPoints, int linePoints) {
 
 static void nameEntryBegins(int) { beginNameEntry(currentGame()); }
 
-// The glass actions of this frame, from the keys and from the mouse gestures.
-static bool nameEntryStep() {
-  const shell::GlassGestureSignals& g = shell::glassGestureSignals;
-  bool left = shell::actionFired(shell::kActionLeft) || g.left;
-  bool right = shell::actionFired(shell::kActionRight) || g.right;
-  bool rotate = shell::actionFired(shell::kActionRotate) || g.turn;
-  bool drop = shell::actionFired(shell::kActionDrop) || g.drop;
-  return stepNameEntry(left, right, rotate, drop, shell::frameMs());
+// The engine hands over the frame's glass actions (keys and mouse gestures).
+static bool nameEntryStep(bool left, bool right, bool turn, bool drop) {
+  return stepNameEntry(left, right, turn, drop, shell::frameMs());
 }
 
 void installTop20Hooks() {

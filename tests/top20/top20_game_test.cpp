@@ -46,11 +46,9 @@ class Top20GameTest : public ::testing::Test {
 
 // Runs the game-over states frame by frame, with the glass actions fired in each frame as given.
 void stepGameOverFrames(int frames, int fired = -1) {
-  for (int i = 0; i < frames; ++i) {
-    for (int slot = shell::kActionLeft; slot <= shell::kActionDrop; ++slot) shell::action(slot).fired = slot == fired;
-    glass::stepGameOver();
-  }
-  for (int slot = shell::kActionLeft; slot <= shell::kActionDrop; ++slot) shell::action(slot).fired = 0;
+  for (int i = 0; i < frames; ++i)
+    glass::stepGameOver(fired == shell::kActionLeft, fired == shell::kActionRight, fired == shell::kActionRotate,
+                        fired == shell::kActionDrop);
 }
 
 // Ends the running game with score and waits (about 2.3 s of frames) for the ranking.
