@@ -46,11 +46,11 @@ static void variantSelected(int variant) {
   layOutWell(variant, shell::glWindow.windowWidth, shell::glWindow.windowHeight);
 }
 
-// Stage backgrounds are drawn pixel for pixel, so they load with nearest filtering and no mipmaps.
-static constexpr int kNearestNoMipmaps = 5;
+// Stage backgrounds load without mipmaps: an opaque picture then filters nearest-neighbour.
+static constexpr int kNoMipmaps = 0;
 
 static int loadBackground(const char* path) {
-  if (!render::reloadTexture(render::kSlotStageBackground, path, kNearestNoMipmaps)) return 0;
+  if (!render::reloadTexture(render::kSlotStageBackground, path, kNoMipmaps)) return 0;
   return render::textureTable.slots[render::kSlotStageBackground].height;
 }
 
