@@ -19,6 +19,7 @@
 #include "shell/shell.h"
 #include "shell/startup.h"
 #include "shell/window.h"
+#include "support/dump.h"
 
 namespace glass {
 
@@ -163,6 +164,21 @@ bool runGlassGameInput() {
   if (actionFired(kActionStoredPiece) && glassPlaying() && game.variant == 3) useStoredPiece();
   runGlassFrame(left, right, turn, drop);
   return true;
+}
+
+void dumpGlassView(support::DumpWriter& w) {
+  using support::dumpInt;
+  dumpInt(w, "glass.view.cellPx", glassView.cellPx);
+  dumpInt(w, "glass.view.wellX", glassView.wellX);
+  dumpInt(w, "glass.view.wellY", glassView.wellY);
+  dumpInt(w, "glass.view.resultShown", glassView.resultShown);
+  dumpInt(w, "glass.view.chooserShown", glassView.chooserShown);
+  dumpInt(w, "glass.view.storedPiecesShown", glassView.storedPiecesShown);
+  dumpInt(w, "glass.view.menuOpen", glassView.menuOpen);
+  dumpInt(w, "glass.view.menuSelected", settingsMenu.selected);
+  dumpInt(w, "glass.view.darkGlass", glassView.darkGlass);
+  dumpInt(w, "glass.settings.turnCounterClockwise", glassSettings.turnCounterClockwise);
+  dumpInt(w, "glass.settings.discreteStep", glassSettings.discreteStep);
 }
 
 }  // namespace glass

@@ -2,6 +2,10 @@
 // are shown, and the drawing and input steps the glass screen frame runs.
 #pragma once
 
+namespace support {
+struct DumpWriter;
+}
+
 namespace glass {
 
 struct GlassView {
@@ -37,5 +41,8 @@ void drawGlassHud();
 
 // The settings menu (also the pause of the glass).
 void toggleSettingsMenu();
+
+// The glass.view records of the harness dump (layout, panels, menu).
+void dumpGlassView(support::DumpWriter& w);
 
 }  // namespace glass
