@@ -8,6 +8,7 @@
 #include "audio/audio.h"
 #include "platform/platform.h"
 #include "render/draw2d.h"
+#include "render/gallery.h"
 #include "render/text.h"
 #include "shell/harness.h"
 #include "shell/actions.h"
@@ -208,6 +209,11 @@ void campaignScreenFrame() {
 
 void runFrame(int inputFocus) {
   clearTooltip();
+  if (!harness.options.galleryPath.empty()) {
+    if (!render::galleryFrame(harness.options.galleryPath.c_str(), glWindow.windowWidth, glWindow.windowHeight))
+      shell.quitRequested = 1;
+    return;
+  }
   if (shell.glassScreenActive) glassScreenFrame(inputFocus);
   else campaignScreenFrame();
 }
