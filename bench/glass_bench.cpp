@@ -85,6 +85,24 @@ void BM_Landing(benchmark::State& state) {
 }
 BENCHMARK(BM_Landing);
 
+// Frames without input: figures fall at their speed, land in the middle, and the glass fills up.
+// The engine's own cost per frame, without a player deciding anything.
+void BM_FrameWithoutInput(benchmark::State& state) {
+  shell::frameClock.frameMs = kFrameMs;
+  glassHooks.showGlassScreen = nullptr;
+  game = GlassGame{};
+  support::seedRandom(5);
+  startExtraGame(1);
+  for (auto _ : state) {
+    if (game.awaitingPlayer && game.panelKeyLock == 0) continueAfterPanel();
+    runGlassFrame(false, false, false, false);
+    if (game.chooserState != 2) startExtraGame(1);
+  }
+  state.SetItemsProcessed(state.iterations());
+  resetGlassHooks();
+}
+BENCHMARK(BM_FrameWithoutInput);
+
 uint32_t botState = 2463534242u;
 uint32_t botRandom() {
   botState ^= botState << 13;
