@@ -17,7 +17,6 @@
 #include "shell/gestures.h"
 #include "shell/input.h"
 #include "shell/shell.h"
-#include "shell/startup.h"
 #include "shell/window.h"
 #include "support/dump.h"
 
@@ -65,8 +64,6 @@ static bool panelDismissable() {
          game.gameOverState != 5 && !glassView.menuOpen && !shell::textEntryActive();
 }
 
-static int promptWaiting() { return panelDismissable() ? 1 : 0; }
-static void promptProceed() { continueAfterPanel(); }
 static int glassKeysFree() { return game.panelKeyLock <= 0 && !glassView.menuOpen ? 1 : 0; }
 
 static int glassPlaying() {
@@ -76,23 +73,14 @@ static int glassPlaying() {
              : 0;
 }
 
-static void storedPieceFromWheel() {
-  if (game.variant == 3) useStoredPiece();
-}
-
 void setUpGlassScreen() {
-  shell::startupHooks.startFirstGlassGame = setUpGlassGame;
   glassHooks.showGlassScreen = showGlassScreen;
   glassHooks.showPanel = showPanel;
   glassHooks.menuOverlayShown = menuOverlayShown;
   glassHooks.variantSelected = variantSelected;
   glassHooks.loadBackground = loadBackground;
   glassHooks.viewHeight = viewHeight;
-  shell::continuePrompt.waiting = promptWaiting;
-  shell::continuePrompt.proceed = promptProceed;
   shell::glassKeysFree = glassKeysFree;
-  shell::gestureHooks.glassPlaying = glassPlaying;
-  shell::gestureHooks.useStoredPiece = storedPieceFromWheel;
 }
 
 // ---- the frame ----------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -120,6 +121,19 @@ static void postSynthetic(WindowHandle window, uint32_t message, uintptr_t wPara
 
 bool registerWindowClass(WindowProc proc) {
   state.windowProc = proc;
+#if defined(__SANITIZE_ADDRESS__)
+  // The GL driver is unloaded with each context, long before the leak check at exit, which would
+  // leave the driver's own lifetime allocations unnamed and unsuppressible. Checked builds keep
+  // it loaded.
+  static constexpr const char* kDriverPaths[] = {
+      "libGLX_mesa.so.0",
+      "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
+      "/usr/lib/aarch64-linux-gnu/dri/swrast_dri.so",
+      "/usr/lib64/dri/swrast_dri.so",
+      "/usr/lib/dri/swrast_dri.so",
+  };
+  for (const char* path : kDriverPaths) dlopen(path, RTLD_NOW | RTLD_NODELETE);
+#endif
   if (!state.videoUp) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     state.videoUp = true;
