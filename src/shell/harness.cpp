@@ -10,6 +10,7 @@
 #include "shell/window.h"
 #include "support/dump.h"
 #include "support/files.h"
+#include "ui/screens.h"
 
 namespace shell {
 
@@ -261,6 +262,7 @@ void writeDump(FILE* file) {
   support::dumpInt(w, "shell.cursorX", shell.cursorX);
   support::dumpInt(w, "shell.cursorY", shell.cursorY);
   support::dumpInt(w, "shell.fps", frameClock.fps);
+  ui::dumpScreens(w);
 }
 
 bool writeDumpFile(const char* path) {

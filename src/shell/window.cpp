@@ -11,6 +11,8 @@
 #include "shell/input.h"
 #include "support/files.h"
 #include "support/text.h"
+#include "ui/screens.h"
+#include "ui/widget.h"
 
 namespace shell {
 
@@ -120,11 +122,16 @@ int initGL() {
   glLineWidth(1.0f);
 
   if (!render::loadFonts("res/base")) return 0;
+  ui::initRootWidget(w, h);
+  ui::buildScreens();
   clearKeyState();
   return 1;
 }
 
-void releaseGLObjects() { render::releaseFonts(); }
+void releaseGLObjects() {
+  render::releaseFonts();
+  ui::releaseWidgetTree();
+}
 
 void killGLWindow() {
   if (glWindow.glContext) releaseGLObjects();
