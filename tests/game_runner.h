@@ -48,9 +48,10 @@ struct TempDir {
 };
 
 // Runs the game in dir with the arguments; the script text, when given, is written to script.txt
-// and passed with --script.
-inline GameRun runGame(const TempDir& dir, const std::vector<std::string>& args, const std::string& script = "") {
-  std::string command = "cd '" + dir.path + "' && '" + BROVKA_BINARY + "'";
+// and passed with --script. env is put before the command as it stands ("VAR=value ...").
+inline GameRun runGame(const TempDir& dir, const std::vector<std::string>& args, const std::string& script = "",
+                       const std::string& env = "") {
+  std::string command = "cd '" + dir.path + "' && " + env + " '" + BROVKA_BINARY + "'";
   if (!script.empty()) {
     dir.write("script.txt", script);
     command += " --script script.txt";
@@ -77,6 +78,18 @@ inline std::map<std::string, std::string> readDump(const std::string& text) {
     else values[line.substr(0, space)] = line.substr(space + 1);
   }
   return values;
+}
+
+// Width and height of a PNG file's header, or 0 x 0 when it is not one.
+inline void pngSize(const std::string& bytes, int& width, int& height) {
+  width = height = 0;
+  if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return;
+  auto at = [&](std::size_t i) {
+    return (static_cast<unsigned char>(bytes[i]) << 24) | (static_cast<unsigned char>(bytes[i + 1]) << 16) |
+           (static_cast<unsigned char>(bytes[i + 2]) << 8) | static_cast<unsigned char>(bytes[i + 3]);
+  };
+  width = at(16);
+  height = at(20);
 }
 
 }  // namespace testing_support

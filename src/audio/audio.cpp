@@ -1,22 +1,251 @@
+// The OpenAL side of the game's sound: device, listener, the three sources and every play.
 #include "audio/audio.h"
 
-// The OpenAL device arrives with the sound pack; until then sound is unavailable, which every
-// operation already handles by doing nothing.
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <cstdio>
+
+#include "audio/soundpack.h"
+#include "platform/platform.h"
+#include "platform/win.h"
+#include "support/dump.h"
+#include "support/random.h"
+
 namespace audio {
 
 SoundState sound;
+SoundStats soundStats;
 
-void initSound() { sound.soundEnabled = 0; }
-void createSources() {}
-void playSound(unsigned&, int, int, float, float, float, int) {}
-void attachBuffer(unsigned&, int) {}
-void deleteSource(unsigned& source) { source = 0; }
+static constexpr float kStartListenerGain = 0.9f;
+static constexpr float kUnmutedListenerGain = 0.95f;
+static constexpr float kDopplerFactor = 1.0f;
+static constexpr float kSpeedOfSoundMps = 343.0f;
+static constexpr float kSourceDistance = 2.0f;    // in front of the listener
+static constexpr float kSourceSideOffset = 0.1f;  // left and right of the centre source
+// The name the game asks for stands for the system's default device here.
+static constexpr const char* kDeviceName = "DirectSound3D";
+
+static ALCdevice* device() { return static_cast<ALCdevice*>(sound.device); }
+static ALCcontext* context() { return static_cast<ALCcontext*>(sound.context); }
+
+static void closeDevice() {
+  if (sound.context) {
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context());
+  }
+  if (sound.device) alcCloseDevice(device());
+  sound.context = nullptr;
+  sound.device = nullptr;
+}
+
+static void placeListener() {
+  const ALfloat orientation[6] = {0.0f, 0.0f, -1.0f, 0.0f, 1.0f, 0.0f};  // at, up
+  alListener3f(AL_POSITION, 0.0f, 0.0f, 0.0f);
+  alListener3f(AL_VELOCITY, 0.0f, 0.0f, 0.0f);
+  alListenerfv(AL_ORIENTATION, orientation);
+}
+
+static void warn(const char* text) { platform::messageBox(text, "Error", platform::MB_OK | platform::MB_ICONWARNING); }
+
+// 1 when the device is open with its context current; 0 on failure, and *reported then tells
+// whether the failure was already shown to the player.
+static int openDevice(bool* reported) {
+  *reported = false;
+  // The default device: a Windows device name means nothing to OpenAL Soft on Linux.
+  sound.device = alcOpenDevice(nullptr);
+  if (!sound.device) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%s  sound device not present", kDeviceName);
+    warn(text);
+    *reported = true;
+    return 0;
+  }
+  sound.context = alcCreateContext(device(), nullptr);
+  ALCenum error = alcGetError(device());
+  if (error != ALC_NO_ERROR || !sound.context) {
+    const ALCchar* what = alcGetString(device(), error);
+    char text[160];
+    std::snprintf(text, sizeof text, "ALC error: %s", what ? what : "");
+    warn(text);
+    *reported = true;
+    if (sound.context) alcDestroyContext(context());
+    sound.context = nullptr;
+    closeDevice();
+    return 0;
+  }
+  alcMakeContextCurrent(context());
+  if (alcGetError(device()) != ALC_NO_ERROR) {
+    closeDevice();
+    return 0;
+  }
+  placeListener();
+  alGetError();
+  alListenerf(AL_GAIN, kStartListenerGain);
+  alDopplerFactor(kDopplerFactor);
+  alSpeedOfSound(kSpeedOfSoundMps);
+  return 1;
+}
+
+void initSound() {
+  sound.soundEnabled = 0;
+  bool reported = false;
+  if (!openDevice(&reported)) {
+    // One box per failure: the device's own text when it gave one.
+    if (!reported) platform::messageBox("not InitOpenAL", "err", platform::MB_OK);
+    return;
+  }
+  if (!loadSoundPack(sound.soundBuffers, kSoundListPath)) {
+    platform::messageBox("not LoadPackWAV", "err", platform::MB_OK);
+    shutdownSound();
+    return;
+  }
+  sound.soundEnabled = 1;
+  placeListener();
+}
+
+// Sound is unavailable without a device, and for the one operation that meets a pending AL error
+// (reading the error clears it, so the next operation runs again).
+static bool soundAvailable() {
+  if (sound.soundEnabled == 0) return false;
+  return alGetError() == AL_NO_ERROR;
+}
+
+static bool createSource(unsigned& source) {
+  if (!soundAvailable()) return false;
+  deleteSource(source);
+  ALuint name = 0;
+  alGenSources(1, &name);
+  if (alGetError() != AL_NO_ERROR) {
+    source = 0;
+    return false;
+  }
+  source = name;
+  alSourcef(name, AL_PITCH, 1.0f);
+  alSourcef(name, AL_GAIN, 1.0f);
+  alSource3f(name, AL_POSITION, 0.0f, 0.0f, 0.0f);
+  alSource3f(name, AL_VELOCITY, 0.0f, 0.0f, 0.0f);
+  alSourcei(name, AL_LOOPING, AL_FALSE);
+  return true;
+}
+
+void attachBuffer(unsigned& source, int soundNumber) {
+  if (!soundAvailable()) return;
+  if (source == 0 || !alIsSource(source)) {
+    if (!createSource(source)) return;
+  }
+  if (soundNumber < 1 || soundNumber >= kSoundSlots) return;
+  unsigned buffer = sound.soundBuffers[soundNumber];
+  if (buffer != 0 && alIsBuffer(buffer)) alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+}
+
+static void placeSource(unsigned& source, float x) {
+  attachBuffer(source, 1);
+  if (source == 0) return;
+  alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+  alSource3f(source, AL_POSITION, x, 0.0f, -kSourceDistance);
+}
+
+void createSources() {
+  placeSource(sound.sourceCentre, 0.0f);
+  placeSource(sound.sourceLeft, -kSourceSideOffset);
+  placeSource(sound.sourceRight, kSourceSideOffset);
+}
+
+// pitchLow plus one of the steps 1..pitchSteps of the range, so pitchLow itself only without steps.
+static float pickPitch(float pitchLow, float pitchHigh, int pitchSteps) {
+  if (pitchSteps < 1) return pitchLow;
+  int k = support::randomInRange(1, pitchSteps);
+  float range = pitchHigh - pitchLow;
+  return pitchLow + static_cast<float>(k) * (range / static_cast<float>(pitchSteps));
+}
+
+void playSound(unsigned& source, int soundNumber, int looping, float gain, float pitchLow, float pitchHigh,
+               int pitchSteps) {
+  if (soundNumber >= 0 && soundNumber < kSoundSlots) soundStats.requests[soundNumber] += 1;
+  // The pitch is drawn before anything can return, so a game without a sound card takes the same
+  // random numbers as one with sound, and a seed replays the same game on both.
+  float pitch = pickPitch(pitchLow, pitchHigh, pitchSteps);
+  if (!soundAvailable() || source == 0 || !alIsSource(source)) return;
+  if (soundAvailable()) {
+    alSourcef(source, AL_GAIN, 0.0f);
+    alSourcei(source, AL_LOOPING, AL_FALSE);
+    alSourceStop(source);
+    alSourcef(source, AL_PITCH, 1.0f);
+    alSourcef(source, AL_GAIN, 1.0f);
+    alSource3f(source, AL_VELOCITY, 0.0f, 0.0f, 0.0f);
+  }
+  attachBuffer(source, soundNumber);
+  if (soundAvailable()) {
+    alSourcei(source, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
+    alSourcef(source, AL_GAIN, gain);
+  }
+  if (soundAvailable()) alSourcef(source, AL_PITCH, pitch);
+  alSourcePlay(source);
+  soundStats.started += 1;
+}
+
+void deleteSource(unsigned& source) {
+  if (source != 0 && sound.context && alIsSource(source)) {
+    ALint state = 0;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    if (state == AL_PLAYING || state == AL_PAUSED) alSourceStop(source);
+    alDeleteSources(1, &source);
+  }
+  source = 0;
+}
+
 void stopAllSounds() {
   deleteSource(sound.sourceCentre);
   deleteSource(sound.sourceLeft);
   deleteSource(sound.sourceRight);
 }
-void toggleMute() {}
-void shutdownSound() { stopAllSounds(); }
+
+void toggleMute() {
+  if (sound.soundEnabled == 0) return;
+  if (sound.soundMuted == 1) {
+    sound.soundMuted = 0;
+    alListenerf(AL_GAIN, kUnmutedListenerGain);
+  } else {
+    sound.soundMuted = 1;
+    alListenerf(AL_GAIN, 0.0f);
+  }
+}
+
+void shutdownSound() {
+  deleteSource(sound.sourceRight);
+  deleteSource(sound.sourceLeft);
+  deleteSource(sound.sourceCentre);
+  for (unsigned& buffer : sound.soundBuffers) {
+    if (buffer != 0 && sound.context && alIsBuffer(buffer)) alDeleteBuffers(1, &buffer);
+    buffer = 0;
+  }
+  sound.soundEnabled = 0;
+  closeDevice();
+}
+
+void dumpSound(support::DumpWriter& w) {
+  support::dumpInt(w, "sound.soundEnabled", sound.soundEnabled);
+  support::dumpInt(w, "sound.soundMuted", sound.soundMuted);
+  int loaded = 0;
+  for (unsigned buffer : sound.soundBuffers) loaded += buffer != 0;
+  support::dumpInt(w, "sound.buffers", loaded);
+  support::dumpInt(w, "sound.started", soundStats.started);
+  char name[32];
+  for (int n = 0; n < kSoundSlots; ++n) {
+    if (soundStats.requests[n] == 0) continue;
+    std::snprintf(name, sizeof name, "sound.played.%d", n);
+    support::dumpInt(w, name, soundStats.requests[n]);
+  }
+}
+
+void printSoundStats() {
+  int total = 0;
+  for (int count : soundStats.requests) total += count;
+  std::printf("sounds %d (started %d)", total, soundStats.started);
+  for (int n = 0; n < kSoundSlots; ++n)
+    if (soundStats.requests[n] != 0) std::printf("  %d:%d", n, soundStats.requests[n]);
+  std::printf("\n");
+}
 
 }  // namespace audio

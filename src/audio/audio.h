@@ -3,31 +3,52 @@
 // operation does nothing.
 #pragma once
 
+namespace support {
+struct DumpWriter;
+}
+
 namespace audio {
 
 inline constexpr int kSoundSlots = 301;  // sound numbers 0..300; 1..300 can be played
 
 struct SoundState {
-  int soundEnabled = 0;
+  int soundEnabled = 0;  // 1 once the device is open and the pack loaded
   unsigned soundBuffers[kSoundSlots] = {};
   unsigned sourceCentre = 0;
   unsigned sourceLeft = 0;
   unsigned sourceRight = 0;
   int soundMuted = 0;
+  void* device = nullptr;   // ALCdevice
+  void* context = nullptr;  // ALCcontext
 };
 extern SoundState sound;
 
-// Opens the device and loads the pack "res/base/zvu_start.txt"; reports failures once.
+// What the game asked to hear, counted whether or not a device is there, for the dump and --stats.
+struct SoundStats {
+  int requests[kSoundSlots] = {};  // playSound calls per sound number (numbers outside 0..300 go uncounted)
+  int started = 0;                 // sources actually started
+};
+extern SoundStats soundStats;
+
+// Opens the device and loads the pack "res/base/zvu_start.txt"; reports a failure once by message box.
 void initSound();
-// Creates the three sources at their places in front of the listener.
+// Creates the three sources at their places in front of the listener, each holding sound 1.
 void createSources();
-// Restarts source with sound soundNumber, a gain and a pitch drawn from pitchSteps steps above pitchLow.
+// Restarts source with sound soundNumber (0 or above 300: the buffer it already has), a gain and a
+// pitch: pitchLow when pitchSteps < 1, else one of pitchSteps steps above pitchLow up to pitchHigh.
 void playSound(unsigned& source, int soundNumber, int looping, float gain, float pitchLow, float pitchHigh,
                int pitchSteps);
+// Gives source the buffer of soundNumber (1..300 only), creating the source first when needed.
 void attachBuffer(unsigned& source, int soundNumber);
+// Stops and deletes source if it exists; the name becomes 0 in every case.
 void deleteSource(unsigned& source);
 void stopAllSounds();
+// Listener gain 0 when muting, 0.95 when unmuting.
 void toggleMute();
+// Deletes sources and buffers and closes the device.
 void shutdownSound();
+
+void dumpSound(support::DumpWriter& w);
+void printSoundStats();
 
 }  // namespace audio

@@ -4,13 +4,18 @@
 #include <dlfcn.h>
 #include <link.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
+#include <ctime>
 #include <deque>
 
+#include "platform/gamepad.h"
 #include "support/text.h"
 
 namespace platform {
@@ -35,6 +40,7 @@ struct PlatformState {
   std::deque<Message> posted;
   std::deque<int> answers;
   MessageRecorder recorder = nullptr;
+  int messageBoxes = 0;
 };
 static PlatformState state;
 
@@ -83,18 +89,50 @@ std::string executableDirectory() {
   return slash == std::string::npos ? std::string() : dir.substr(0, slash + 1);
 }
 
+std::string userDataDirectory() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && xdg[0] == '/') return std::string(xdg) + "/brovka";
+  const char* home = std::getenv("HOME");
+  if (home && home[0]) return std::string(home) + "/.local/share/brovka";
+  return {};
+}
+
+bool directoryExists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool makeDirectories(const std::string& path) {
+  for (std::size_t i = 1; i <= path.size(); ++i) {
+    if (i == path.size() || path[i] == '/') {
+      std::string part = path.substr(0, i);
+      if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    }
+  }
+  return directoryExists(path);
+}
+
+bool changeDirectory(const std::string& path) { return ::chdir(path.c_str()) == 0; }
+
 // ---- window and context -------------------------------------------------------------------------
+
+// Posts a message the system makes itself (a translated character, an activation).
+static void postSynthetic(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+  state.posted.push_back(Message{window ? window : state.window, message, wParam, lParam, true});
+}
 
 bool registerWindowClass(WindowProc proc) {
   state.windowProc = proc;
   if (!state.videoUp) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     state.videoUp = true;
+    openGamepads();  // optional: without it the keyboard and mouse still play
   }
   return true;
 }
 
 void unregisterWindowClass() {
+  closeGamepads();
   if (state.videoUp) SDL_Quit();
   state.videoUp = false;
   state.windowProc = nullptr;
@@ -162,8 +200,8 @@ void showWindow(WindowHandle window) {
   SDL_RaiseWindow(window->sdl);
   SDL_StartTextInput();
   // Showing and focusing a window activates it before anything else happens.
-  postMessage(window, WM_ACTIVATE, WA_ACTIVE, 0);
-  postMessage(window, WM_SETFOCUS, 0, 0);
+  postSynthetic(window, WM_ACTIVATE, WA_ACTIVE, 0);
+  postSynthetic(window, WM_SETFOCUS, 0, 0);
 }
 
 void destroyWindow(WindowHandle window) {
@@ -182,7 +220,7 @@ void minimiseWindow(WindowHandle window) {
   if (!window) return;
   if (state.scripted) {
     // No window manager answers a scripted run: report the minimise as it would.
-    postMessage(window, WM_SIZE, SIZE_MINIMIZED, 0);
+    postSynthetic(window, WM_SIZE, SIZE_MINIMIZED, 0);
     return;
   }
   SDL_MinimizeWindow(window->sdl);
@@ -207,9 +245,13 @@ void postMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr
   state.posted.push_back(Message{window ? window : state.window, message, wParam, lParam});
 }
 
-static void take(const Message& m) {
-  state.posted.push_back(m);
-  if (state.recorder) state.recorder(m);
+static void take(const Message& m) { state.posted.push_back(m); }
+
+
+// A controller's key arrives as the keyboard's would.
+static void gamepadKey(uint32_t message, int virtualKey) {
+  intptr_t lParam = message == WM_KEYUP ? (1 | (static_cast<intptr_t>(3) << 30)) : 1;
+  take(Message{state.window, message, static_cast<uintptr_t>(virtualKey), lParam});
 }
 
 static void translateKey(const SDL_KeyboardEvent& e) {
@@ -283,6 +325,7 @@ static void translateEvent(const SDL_Event& e) {
       break;
     }
     default:
+      translateGamepadEvent(e, gamepadKey);
       break;
   }
 }
@@ -297,6 +340,7 @@ bool peekMessage(Message& out) {
   if (state.posted.empty()) return false;
   out = state.posted.front();
   state.posted.pop_front();
+  if (state.recorder && !out.synthetic) state.recorder(out);
   return true;
 }
 
@@ -305,7 +349,7 @@ void translateMessage(const Message& m) {
   switch (m.wParam) {
     case VK_BACK: case VK_TAB: case VK_RETURN: case VK_ESCAPE:
       // Placed at the front so the character follows its key press, as the window system does.
-      state.posted.push_front(Message{m.window, WM_CHAR, m.wParam, m.lParam});
+      state.posted.push_front(Message{m.window, WM_CHAR, m.wParam, m.lParam, true});
       break;
     default: break;
   }
@@ -319,10 +363,10 @@ intptr_t dispatchMessage(const Message& m) {
 intptr_t defWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t) {
   switch (message) {
     case WM_SYSKEYDOWN:
-      if (wParam == static_cast<uintptr_t>(VK_F4)) postMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+      if (wParam == static_cast<uintptr_t>(VK_F4)) postSynthetic(window, WM_SYSCOMMAND, SC_CLOSE, 0);
       break;
     case WM_SYSCOMMAND:
-      if ((wParam & 0xFFF0) == SC_CLOSE) postMessage(window, WM_CLOSE, 0, 0);
+      if ((wParam & 0xFFF0) == SC_CLOSE) postSynthetic(window, WM_CLOSE, 0, 0);
       else if ((wParam & 0xFFF0) == SC_MINIMIZE) minimiseWindow(window);
       else if ((wParam & 0xFFF0) == SC_RESTORE && window && window->sdl) SDL_RestoreWindow(window->sdl);
       break;
@@ -381,6 +425,7 @@ void setVirtualCursor(int x, int y) {
 // ---- message boxes ------------------------------------------------------------------------------
 
 int messageBox(const char* text, const char* caption, int kind) {
+  state.messageBoxes += 1;
   bool yesNo = (kind & 0x0F) == MB_YESNO;
   std::string utfText = support::cp1251ToUtf8(text ? text : "");
   std::string utfCaption = support::cp1251ToUtf8(caption ? caption : "");
@@ -422,6 +467,16 @@ int messageBox(const char* text, const char* caption, int kind) {
 void setScriptedInput(bool on) { state.scripted = on; }
 bool scriptedInput() { return state.scripted; }
 void queueMessageBoxAnswer(int answer) { state.answers.push_back(answer); }
+int messageBoxCount() { return state.messageBoxes; }
 void setMessageRecorder(MessageRecorder recorder) { state.recorder = recorder; }
+
+void localDate(int& day, int& month, int& year) {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  day = local.tm_mday;
+  month = local.tm_mon + 1;
+  year = local.tm_year + 1900;
+}
 
 }  // namespace platform

@@ -19,6 +19,7 @@ struct Message {
   uint32_t message = 0;
   uintptr_t wParam = 0;
   intptr_t lParam = 0;
+  bool synthetic = false;  // made by the system itself (translation, activation), never recorded
 };
 
 // Clocks: milliseconds since an arbitrary origin, unsigned 32-bit, as GetTickCount and timeGetTime.
@@ -35,8 +36,16 @@ void advanceVirtualTime(uint32_t ms);
 double preciseSeconds();
 // Peak resident set of the process in kilobytes.
 long peakResidentKb();
+// Today's local date: day 1..31, month 1..12, four-digit year.
+void localDate(int& day, int& month, int& year);
 // Directory of the executable with a trailing slash, or empty.
 std::string executableDirectory();
+// The player's data folder for this game ($XDG_DATA_HOME/brovka or ~/.local/share/brovka).
+std::string userDataDirectory();
+bool directoryExists(const std::string& path);
+// Creates path and its parents; true when it exists afterwards.
+bool makeDirectories(const std::string& path);
+bool changeDirectory(const std::string& path);
 
 // Window and context, in the order the shell creates them; each reports success.
 bool registerWindowClass(WindowProc proc);  // brings up the video system
@@ -79,9 +88,12 @@ int messageBox(const char* text, const char* caption, int kind);
 void setScriptedInput(bool on);
 bool scriptedInput();
 void queueMessageBoxAnswer(int answer);
+// Message boxes shown so far in this process (scripted or not).
+int messageBoxCount();
 void setVirtualCursor(int x, int y);
 
-// Recording: every input message taken from the window system is written to the recorder.
+// Recording: every message taken from the queue that came from outside (the window system or a
+// script) is handed to the recorder, so a recording replays through the same queue.
 using MessageRecorder = void (*)(const Message& message);
 void setMessageRecorder(MessageRecorder recorder);
 

@@ -5,7 +5,11 @@
 #include <cstring>
 #include <ctime>
 
+#include "audio/audio.h"
+#include "glass/game.h"
+#include "glass/top20.h"
 #include "render/screenshot.h"
+#include "shell/input.h"
 #include "shell/shell.h"
 #include "shell/window.h"
 #include "support/dump.h"
@@ -29,6 +33,7 @@ static const char kUsage[] =
     "  --script FILE     feed timed input from FILE (see README)\n"
     "  --record FILE     write this session's input and frame times to FILE\n"
     "  --stats           print frame-time statistics and peak memory at exit\n"
+    "  --gallery FILE    draw every picture and font into FILE (PNG) and exit\n"
     "  --help            show this help and exit\n"
     "  --version         show the version and exit\n";
 
@@ -73,6 +78,13 @@ int parseCommandLine(int argc, char** argv) {
         return 2;
       }
       (arg[2] == 's' ? o.scriptPath : o.recordPath) = file;
+    } else if (std::strcmp(arg, "--gallery") == 0) {
+      const char* file = value();
+      if (!file) {
+        std::fprintf(stderr, "brovka: --gallery takes a file name\n");
+        return 2;
+      }
+      o.galleryPath = file;
     } else if (std::strcmp(arg, "--stats") == 0) {
       o.stats = true;
     } else {
@@ -157,26 +169,28 @@ void harnessObserveMessage(const Message& m) {
   if (m.message == WM_KEYDOWN && m.wParam == static_cast<uintptr_t>(VK_F12)) harness.screenshotRequested = true;
 }
 
-// Moves the virtual clock by one counted iteration; idle = a minimised nap.
+// Moves the virtual clock by one counted iteration; idle = a minimised nap. A recording notes
+// every change of the iteration's length, so its replay runs on the same clock.
 static void advanceClock(bool idle) {
   const HarnessOptions& o = harness.options;
   if (!virtualClock()) return;
+  int ms = 0;
   if (o.fixedFrameMs > 0) {
-    advanceVirtualTime(idle ? kIdleNapMs : static_cast<uint32_t>(o.fixedFrameMs));
+    ms = idle ? static_cast<int>(kIdleNapMs) : o.fixedFrameMs;
   } else if (harness.replaying) {
-    advanceVirtualTime(static_cast<uint32_t>(harness.scriptFrameMs));
-  } else if (harness.record) {
+    ms = harness.scriptFrameMs;
+  } else {
     double now = preciseSeconds();
-    int ms = static_cast<int>((now - harness.lastCountedSeconds) * 1000.0 + 0.5);
+    ms = static_cast<int>((now - harness.lastCountedSeconds) * 1000.0 + 0.5);
     harness.lastCountedSeconds += ms / 1000.0;
-    if (ms != harness.recordedFrameMs) {
-      char line[32];
-      std::snprintf(line, sizeof line, "ms %d", ms);
-      writeRecordLine(line);
-      harness.recordedFrameMs = ms;
-    }
-    advanceVirtualTime(static_cast<uint32_t>(ms));
   }
+  if (harness.record && ms != harness.recordedFrameMs) {
+    char line[32];
+    std::snprintf(line, sizeof line, "ms %d", ms);
+    writeRecordLine(line);
+    harness.recordedFrameMs = ms;
+  }
+  advanceVirtualTime(static_cast<uint32_t>(ms));
 }
 
 void harnessBeginFrame() { advanceClock(false); }
@@ -225,6 +239,10 @@ static float percentile(std::vector<float>& v, double p) {
 }
 
 void finishHarness() {
+  // Dumps asked for the frame that the quit prevented still describe the final state.
+  for (const std::string& path : harness.pendingDumps)
+    if (!writeDumpFile(path.c_str())) std::fprintf(stderr, "brovka: cannot write %s\n", path.c_str());
+  harness.pendingDumps.clear();
   if (harness.record) {
     writeRecordLine("quit");
     std::fclose(harness.record);
@@ -243,6 +261,7 @@ void finishHarness() {
     float max = *std::max_element(v.begin(), v.end());
     std::printf("%s frames %zu  p50 %.3f ms  p99 %.3f ms  max %.3f ms\n", kScreens[s], v.size(), p50, p99, max);
   }
+  audio::printSoundStats();
   std::printf("peak RSS %ld KB\n", peakResidentKb());
 }
 
@@ -262,6 +281,10 @@ void writeDump(FILE* file) {
   support::dumpInt(w, "shell.cursorX", shell.cursorX);
   support::dumpInt(w, "shell.cursorY", shell.cursorY);
   support::dumpInt(w, "shell.fps", frameClock.fps);
+  audio::dumpSound(w);
+  dumpInputState(w);
+  glass::writeGlassDump(w);
+  glass::dumpTop20(w);
   ui::dumpScreens(w);
 }
 

@@ -1,9 +1,13 @@
-// Raw input: the window procedure, the key-state table and the cursor.
+// Raw input: the window procedure, the key-state table, the cursor, the one-line text editor and
+// the continue prompt that swallows its keys.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/platform.h"
+#include "shell/gestures.h"
+#include "support/dump.h"
 
 namespace shell {
 
@@ -12,29 +16,42 @@ struct KeyState {
 };
 extern KeyState keys;
 
-// Event counters of the mouse gesture pad, shown by the debug overlay.
-struct ButtonCounters {
-  int longPressSteps = 0;
-  int clickHoldSteps = 0;
-  int clicks = 0;
-  int doubleClicks = 0;
-  int longPressesEnded = 0;
-  int clickHoldsEnded = 0;
-  int longPressRepeats = 0;
-  int clickHoldRepeats = 0;
+// The one text entry of the program (name entry and the like).
+struct TextEntry {
+  std::string entryText;
+  int entryStart = 0;       // length of the initial text: a fixed prefix
+  int entryCursor = 0;
+  int entryMaxLength = 0;   // characters that may be typed after the prefix
+  int* entryResult = nullptr;  // the caller's flag: -1 editing, 1 accepted, 2 cancelled
 };
-struct GestureCounters {
-  ButtonCounters buttons[3];  // left, right, middle
-  int rightHoldMs = 0;
-  int middleIgnoring = 0;
-  int wheelBack = 0;
-  int wheelForward = 0;
+extern TextEntry textEntry;
+
+// What the continue prompt asks of the glass screen, filled by the glass; unset = never waiting.
+struct ContinuePromptHooks {
+  int (*waiting)() = nullptr;   // the glass waits for the player and neither blocking sub-state is set
+  void (*proceed)() = nullptr;  // the player let go of a taken key: the game continues
 };
-extern GestureCounters gestureCounters;
+extern ContinuePromptHooks continuePrompt;
 
 intptr_t windowProc(platform::WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
 void clearKeyState();
 // Reads the cursor into cursorX, cursorY (window pixels, y upward from the bottom edge).
 void readCursor();
+
+// 1 if started; refused (0) while another entry exists, for a null flag or a flag that is not 0.
+// maxLength <= 0 means 125.
+int beginTextEntry(int* resultFlag, const char* initialText, int maxLength);
+// 1 once the entry of resultFlag has ended: outText = the text (accepted) or empty (cancelled);
+// resetFlag sets the caller's flag back to 0. The entry is then cleared.
+int finishTextEntry(int* resultFlag, std::string& outText, int resetFlag);
+int textEntryActive();
+// One Windows-1251 code for the editor; 1 when it was handled (the typing click plays).
+int textEntryChar(int code);
+
+// The harness's state dump: keys down, the actions, the gesture counters, the text entry.
+void dumpInputState(support::DumpWriter& w);
+
+// 1 when the glass's continue prompt takes the key: nothing else sees it, and its release continues.
+int continuePromptTakes(int key, int pressed);
 
 }  // namespace shell

@@ -5,11 +5,18 @@
 #include <cstdio>
 #include <cstring>
 
+#include "audio/audio.h"
 #include "platform/platform.h"
 #include "render/draw2d.h"
+#include "render/gallery.h"
+#include "render/slots.h"
 #include "render/text.h"
+#include "render/textures.h"
 #include "shell/harness.h"
+#include "shell/actions.h"
+#include "shell/gestures.h"
 #include "shell/input.h"
+#include "shell/labels.h"
 #include "shell/startup.h"
 #include "shell/window.h"
 #include "support/random.h"
@@ -28,10 +35,6 @@ Tooltip tooltip;
 
 static constexpr uint32_t kMinimisedNapMs = 500;
 static constexpr int kCampaignFrameCapMs = 100;
-static constexpr int kTooltipSlot = 47;
-
-// Binds a picture of the texture table for the tooltip box; flat colour until the table is in.
-static void bindTexture(int) { glDisable(GL_TEXTURE_2D); }
 
 // ---- frame clocks -------------------------------------------------------------------------------
 
@@ -89,7 +92,7 @@ void drawTooltip(const ui::Widget* panel) {
   int q = height / 4;
   const int area[4] = {0, 0, W, H};
   render::setBlendMode(38);
-  bindTexture(kTooltipSlot);
+  render::bindTexture(render::kSlotTooltip);
   glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
   if (!tooltip.tooltipLine1) {
     glColor4f(0.4f, 0.2f, 0.3f, 0.85f);
@@ -171,10 +174,17 @@ void drawDebugOverlay() {
 
 // ---- the two screen frames ----------------------------------------------------------------------
 
+// The gesture pad's wheel flags of this frame.
+static int wheelBackThisFrame = 0;
+static int wheelForwardThisFrame = 0;
+
 void glassScreenFrame(int inputFocus) {
   if (inputFocus == 1) {
     tickFrameClock();
     readCursor();
+    runGestureStep(gesturePad, tickCount(), wheelBackThisFrame, wheelForwardThisFrame);
+    evaluateAllActions();
+    applyGlassGestureSignals();
     ui::readFrameInput();
     ui::handleExitPanel();
   }
@@ -197,6 +207,8 @@ void campaignScreenFrame() {
   tickFrameClockScaled();
   readCursor();
   tooltip.rememberedCursorY = shell.cursorY;
+  if (shell.freeHandMode == 1) runGestureStep(gesturePad, tickCount(), wheelBackThisFrame, wheelForwardThisFrame);
+  evaluateAllActions();
   ui::readFrameInput();
   ui::handleExitPanel();
   ui::routeCampaignScreen();
@@ -215,6 +227,11 @@ void campaignScreenFrame() {
 
 void runFrame(int inputFocus) {
   clearTooltip();
+  if (!harness.options.galleryPath.empty()) {
+    if (!render::galleryFrame(harness.options.galleryPath.c_str(), glWindow.windowWidth, glWindow.windowHeight))
+      shell.quitRequested = 1;
+    return;
+  }
   if (shell.glassScreenActive) glassScreenFrame(inputFocus);
   else campaignScreenFrame();
 }
@@ -245,17 +262,22 @@ void runLoopIteration() {
 }
 
 static void shutDown() {
+  audio::stopAllSounds();
+  audio::shutdownSound();
   killGLWindow();
+  clearLabelTable();
 }
 
 int runProgram() {
   startHarness();
   support::seedRandom(harness.seedUsed);
   chooseWindowSize();
+  loadLabelTable(kLabelFile);
   if (!createGLWindow(glWindow.windowWidth, glWindow.windowHeight)) {
     finishHarness();
     return 0;
   }
+  audio::initSound();
   setUpGame();
   shell.windowActive = 1;
   showCursor(false);

@@ -3,7 +3,15 @@
 
 namespace shell {
 
-// Configures the game's first state and the shell's defaults.
+// What set-up asks of the screens, filled by the widget tree when it builds them; unset = the
+// screens are not built and there is nothing to check.
+struct StartupHooks {
+  int (*missingGlassPanels)() = nullptr;  // how many of the glass screen's eight switched panels are missing
+};
+extern StartupHooks startupHooks;
+
+// In order: the gesture pad (and the input hooks of the glass), the panel check, the first glass
+// game (variant 1), the shell's defaults, the three sound sources, the frame clock's start.
 void setUpGame();
 
 }  // namespace shell

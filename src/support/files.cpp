@@ -193,4 +193,32 @@ FILE* openFile(const char* path, const char* mode) {
   return std::fopen(path, mode);
 }
 
+bool (*beforeReplaceRename)(const char* newPath) = nullptr;
+
+int writeFileReplacing(const char* path, const uint8_t* bytes, int length) {
+  if (path == nullptr || path[0] == 0 || length < 0 || (bytes == nullptr && length > 0)) return 0;
+  struct stat st;
+  if (::stat(path, &st) == 0) {
+    bool readOnly = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path, W_OK) != 0;
+    if (readOnly) return 0;
+  }
+  std::string newPath = std::string(path) + ".new";
+  FILE* file = std::fopen(newPath.c_str(), "wb");
+  if (!file) return 0;
+  bool written = std::fwrite(bytes, 1, static_cast<std::size_t>(length), file) == static_cast<std::size_t>(length);
+  written = std::fflush(file) == 0 && written;
+  written = ::fsync(::fileno(file)) == 0 && written;  // on disk before the name points at it
+  written = std::fclose(file) == 0 && written;
+  if (!written) {
+    std::remove(newPath.c_str());
+    return 0;
+  }
+  if (beforeReplaceRename && !beforeReplaceRename(newPath.c_str())) return 0;
+  if (std::rename(newPath.c_str(), path) != 0) {
+    std::remove(newPath.c_str());
+    return 0;
+  }
+  return 1;
+}
+
 }  // namespace support

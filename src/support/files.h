@@ -38,6 +38,14 @@ int writeInt32(int32_t value, FILE* file);
 // Creates path + suffix for binary writing, deleting an existing file first; null on failure.
 FILE* createReplacing(const char* path, const char* suffix);
 
+// Writes a whole file so that it is never left half written: the bytes go to path + ".new" beside
+// it, are flushed to disk and then renamed over path. 1 on success; on any failure the old file
+// stays as it was. An existing path that is marked read-only is not replaced.
+int writeFileReplacing(const char* path, const uint8_t* bytes, int length);
+// Test hook, called between writing the new file and the rename; returning false stops the save
+// there, as a crash would.
+extern bool (*beforeReplaceRename)(const char* newPath);
+
 // Reads up to and including the next line feed; 0 at end of stream or on an error.
 int skipLine(FILE* stream);
 // Reads one line without its line break into line; 0 at end of stream with nothing read.

@@ -1,37 +1,34 @@
-// The screens' view of one frame's input. Until the input action table is in the game, presses
-// are taken as the frames in which a key or button went down.
+// The screens' view of one frame's input, taken from the input actions of the frame.
 #include "ui/frame_input.h"
 
 #include "platform/win.h"
+#include "shell/actions.h"
 #include "shell/input.h"
 
 namespace ui {
 
 FrameInput frameInput;
 
-static int previousDown[256] = {};
-
-static int wentDown(int key) { return shell::keys.keyDown[key] && !previousDown[key] ? 1 : 0; }
-
 void readFrameInput() {
+  using namespace shell;
   FrameInput in;
-  in.click = wentDown(platform::VK_LBUTTON);
-  in.minimiseChoice = in.click || wentDown(platform::VK_LEFT);
-  in.quitChoice = wentDown(platform::VK_RBUTTON) || wentDown(platform::VK_RIGHT);
-  in.escapeDown = shell::keys.keyDown[platform::VK_ESCAPE] ? 1 : 0;
-  in.stepUp = wentDown(platform::VK_UP);
-  in.stepDown = wentDown(platform::VK_DOWN);
-  in.stepLeft = wentDown(platform::VK_LEFT);
-  in.stepRight = wentDown(platform::VK_RIGHT);
-  in.press = wentDown(platform::VK_RETURN);
+  in.click = actionFired(kActionClick);
+  // The exit panel: the click or the left action minimise, the second click or the right action quit.
+  in.minimiseChoice = in.click || actionFired(kActionLeft) ? 1 : 0;
+  in.quitChoice = actionFired(kActionSecondClick) || actionFired(kActionRight) ? 1 : 0;
+  in.escapeDown = keys.keyDown[platform::VK_ESCAPE] ? 1 : 0;
+  in.stepUp = actionFired(kActionUp) ? 1 : 0;
+  in.stepDown = actionFired(kActionDown) ? 1 : 0;
+  in.stepLeft = actionFired(kActionLeft) ? 1 : 0;
+  in.stepRight = actionFired(kActionRight) ? 1 : 0;
+  in.press = actionFired(kActionPress) ? 1 : 0;
   frameInput = in;
-  for (int k = 0; k < 256; ++k) previousDown[k] = shell::keys.keyDown[k];
 }
 
 void dropFrameInput() {
   shell::clearKeyState();
+  for (shell::InputAction& a : shell::actionTable.actions) a.fired = 0;
   frameInput = FrameInput{};
-  for (int& d : previousDown) d = 0;
 }
 
 }  // namespace ui

@@ -6,7 +6,10 @@
 
 #include <cmath>
 
+#include "glass/stages.h"
 #include "render/draw2d.h"
+#include "render/slots.h"
+#include "render/textures.h"
 #include "shell/shell.h"
 #include "shell/window.h"
 #include "support/text.h"
@@ -14,20 +17,16 @@
 
 namespace ui {
 
-// Texture slots of the pictures drawn here.
-static constexpr int kTitleBackgroundSlot = 60;
-static constexpr int kHeroCardFirstSlot = 61;     // heroes 1..5
-static constexpr int kVariantPictureFirstSlot = 70;  // variants 1..6
-static constexpr int kPointerSlot = 51;
 static constexpr int kPointerSizePx = 32;
 
 static constexpr int kTitleFont = 5;
 static constexpr int kStoryFont = 1;
-static constexpr int kHeroNameFont = 2;
+static constexpr int kHeroNameFont = 4;
 static constexpr int kButtonFont = 4;
 static constexpr int kBigFont = 5;
 
 static constexpr int kSnowflakes = 70;
+static constexpr float kCardTopInset = 0.1f;  // of the card's height
 static constexpr float kSnowFallPxPerMs = 0.012f;
 
 // Hero names and tooltips by hero number: a card names the hero its click chooses.
@@ -59,14 +58,15 @@ const char* variantTooltip(int variant) {
 
 // ---- seams to the modules that act on the clicks ------------------------------------------------
 
-// The glass engine starts the extra game of a field variant (and shows the glass screen).
-static void startExtraGame(int) {}
-// The campaign takes the chosen hero and starts its warm-up glass.
+// The campaign takes the chosen hero and starts its warm-up glass; until it is in, a card does nothing.
 static void chooseHero(int) {}
+
 // Binds a picture of the texture table; false when the slot holds none (then flat colours are drawn).
-static bool bindPicture(int) {
+static bool bindPicture(int slot) {
   glDisable(GL_TEXTURE_2D);
-  return false;
+  if (slot < 0 || slot >= render::kTextureSlots || !render::textureTable.slots[slot].glName) return false;
+  render::bindTexture(slot);
+  return true;
 }
 
 // ---- small drawing helpers ----------------------------------------------------------------------
@@ -98,10 +98,11 @@ static void outlineWidget(const Widget* w, float inset, float r, float g, float 
           static_cast<float>(w->width) - 2 * inset, static_cast<float>(w->height) - 2 * inset, r, g, b, a);
 }
 
-// An ice panel: a vertical gradient, a lighter rim and a glint along the top.
-static void icePanel(const Widget* w, float glow) {
+// An ice panel: a vertical gradient, a lighter rim and a glint along the top. topInset leaves the
+// upper part of the box free (the title screen's last story line reaches into the cards).
+static void icePanel(const Widget* w, float glow, float topInset = 0.0f) {
   float x = static_cast<float>(w->x), y = static_cast<float>(w->y);
-  float wd = static_cast<float>(w->width), ht = static_cast<float>(w->height);
+  float wd = static_cast<float>(w->width), ht = static_cast<float>(w->height) * (1.0f - topInset);
   flat();
   const float top[4] = {0.16f + 0.10f * glow, 0.30f + 0.12f * glow, 0.52f + 0.12f * glow, 0.80f};
   const float bottom[4] = {0.04f, 0.08f + 0.04f * glow, 0.20f + 0.08f * glow, 0.85f};
@@ -126,13 +127,17 @@ static float selectionPulse() {
   return 0.5f + 0.5f * std::sin(phaseMs / 1200.0f * 6.2831853f);
 }
 
-static void selectionFrame(const Widget* w, float pulse) {
+static void selectionFrame(float x, float y, float wd, float ht, float pulse) {
   flat();
   glColor4f(1.0f, 0.95f, 0.45f, 0.55f + 0.45f * pulse);
   glLineWidth(2.0f);
-  render::drawQuad(static_cast<float>(w->x) + 1, static_cast<float>(w->y) + 1, static_cast<float>(w->width) - 2,
-                   static_cast<float>(w->height) - 2, 0);
+  render::drawQuad(x + 1, y + 1, wd - 2, ht - 2, 0);
   glLineWidth(1.0f);
+}
+
+static void selectionFrame(const Widget* w, float pulse) {
+  selectionFrame(static_cast<float>(w->x), static_cast<float>(w->y), static_cast<float>(w->width),
+                 static_cast<float>(w->height), pulse);
 }
 
 // ---- the title screen ---------------------------------------------------------------------------
@@ -164,7 +169,7 @@ static void drawSnow(const Widget* w) {
 void drawTitleBackground(Widget* w) {
   float x = static_cast<float>(w->x), y = static_cast<float>(w->y);
   float wd = static_cast<float>(w->width), ht = static_cast<float>(w->height);
-  if (bindPicture(kTitleBackgroundSlot)) {
+  if (bindPicture(render::kSlotTitleBackground)) {
     render::setBlendMode(0);
     glColor4f(1, 1, 1, 1);
     render::drawQuad(x, y, wd, ht, 1);
@@ -241,12 +246,17 @@ void drawSwitchLight(Widget* w) {
   bool on = flag && *flag;
   float x = static_cast<float>(w->x), y = static_cast<float>(w->y);
   float wd = static_cast<float>(w->width), ht = static_cast<float>(w->height);
-  flat();
-  if (on) {
+  if (bindPicture(on ? render::kSlotToggleOn : render::kSlotToggleOff)) {
+    render::setBlendMode(38);
+    glColor4f(1, 1, 1, 1);
+    render::drawQuad(x, y, wd, ht, 1);
+  } else if (on) {
+    flat();
     const float lit[4] = {1.0f, 1.0f, 0.2f, 1.0f};
     const float deep[4] = {0.85f, 0.65f, 0.0f, 1.0f};
     render::drawCornerColourQuad(deep, deep, lit, lit, x, y, wd, ht, 1);
   } else {
+    flat();
     const float dark[4] = {0.12f, 0.18f, 0.3f, 1.0f};
     const float darker[4] = {0.05f, 0.08f, 0.15f, 1.0f};
     render::drawCornerColourQuad(darker, darker, dark, dark, x, y, wd, ht, 1);
@@ -265,10 +275,10 @@ void drawHeroCard(Widget* w) {
   float glow = hot ? 1.0f : selected ? 0.6f : 0.0f;
   float x = static_cast<float>(w->x), y = static_cast<float>(w->y);
   float wd = static_cast<float>(w->width), ht = static_cast<float>(w->height);
-  icePanel(w, glow);
+  icePanel(w, glow, kCardTopInset);
   float pad = wd * 0.07f;
-  float picY = y + ht * 0.15f, picH = ht * 0.8f;
-  if (bindPicture(kHeroCardFirstSlot + w->index - 1)) {
+  float picY = y + ht * 0.03f, picH = ht * 0.84f;
+  if (bindPicture(render::kSlotHeroFirst + w->index - 1)) {
     render::setBlendMode(38);
     glColor4f(1, 1, 1, 1);
     render::drawQuad(x + pad, picY, wd - 2 * pad, picH, 1);
@@ -281,7 +291,7 @@ void drawHeroCard(Widget* w) {
     render::drawColourGradientV(tint[h][0], tint[h][1], tint[h][2], 0.05f, 0.55f, x + pad, picY, wd - 2 * pad, picH, 1);
     outline(x + pad, picY, wd - 2 * pad, picH, tint[h][0], tint[h][1], tint[h][2], 0.6f);
   }
-  if (selected) selectionFrame(w, selectionPulse());
+  if (selected) selectionFrame(x, y, wd, ht * (1.0f - kCardTopInset), selectionPulse());
   if (hot && w->index >= 1 && w->index <= kHeroCount)
     shell::setTooltip(kHeroDescriptions[w->index - 1], nullptr, nullptr, nullptr);
 }
@@ -305,7 +315,7 @@ void drawVariantButton(Widget* w) {
     glColor4f(1.0f, 0.95f, 0.5f, hot ? 0.45f : 0.25f);
     render::drawQuad(x - 3, y - 3, wd + 6, ht + 6, 1);
   }
-  if (bindPicture(kVariantPictureFirstSlot + w->index - 1)) {
+  if (bindPicture(render::kSlotVariantFirst + w->index - 1)) {
     render::setBlendMode(38);
     glColor4f(1, 1, 1, 1);
     render::drawQuad(x, y, wd, ht, 1);
@@ -319,7 +329,7 @@ void drawVariantButton(Widget* w) {
 }
 
 void clickVariantButton(Widget* w) {
-  if (w->index >= 1 && w->index <= kVariantCount) startExtraGame(w->index);
+  if (w->index >= 1 && w->index <= kVariantCount) glass::startExtraGame(w->index);
 }
 
 // ---- the corner strip ---------------------------------------------------------------------------
@@ -413,7 +423,7 @@ void drawPointer(int cursorX, int cursorY) {
   render::setBlendMode(38);
   glColor4f(1, 1, 1, 1);
   float x = static_cast<float>(cursorX), y = static_cast<float>(cursorY - kPointerSizePx);
-  if (bindPicture(kPointerSlot)) {
+  if (bindPicture(render::kSlotPointer)) {
     render::drawQuad(x, y, kPointerSizePx, kPointerSizePx, 1);
     return;
   }

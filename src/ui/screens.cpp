@@ -13,7 +13,12 @@
 #include "shell/input.h"
 #include "shell/shell.h"
 #include "shell/window.h"
+#include "glass/game.h"
+#include "glass/hooks.h"
+#include "shell/gestures.h"
+#include "shell/startup.h"
 #include "support/dump.h"
+#include "ui/animated.h"
 #include "ui/frame_input.h"
 #include "ui/screen_draw.h"
 
@@ -230,8 +235,52 @@ static void buildSettingsMenu() {
   make(menu, drawSettingsFoot, nullptr, 0.25f, 0.02f, 0.5f, 0.05f, kAnchorLowerLeft, R);
 }
 
+// ---- where the screens meet the glass engine and the input ---------------------------------------
+
+static void glassScreenShown(bool visible) {
+  if (visible) showGlassScreen();
+  else if (glass::game.campaignGlass && screens.campaignScreen) showCampaignScreen();
+  else showHeroChoiceScreen();
+}
+
+static void glassPanelShown(glass::GlassPanel panel, bool visible) {
+  Widget* w = nullptr;
+  switch (panel) {
+    case glass::GlassPanel::result: w = screens.glass.resultsPanel; break;
+    case glass::GlassPanel::chooser: w = screens.glass.variantChooser; break;
+    case glass::GlassPanel::storedPieces: w = screens.glass.chooser; break;
+  }
+  if (w) w->visible = visible ? 1 : 0;
+}
+
+static bool settingsMenuShown() { return screens.settingsMenu && screens.settingsMenu->visible; }
+
+static void raisePressRequest() { screens.pressRequested = 1; }
+
+// The eight panels the glass screen's frame and handlers switch.
+static int missingGlassPanels() {
+  const GlassScreenWidgets& g = screens.glass;
+  const Widget* panels[] = {g.resultsPanel, g.chooser,     g.variantChooser, g.stageGrid,
+                            g.table,        g.secondTable, g.helpBox,        screens.settingsMenu};
+  int missing = 0;
+  for (const Widget* w : panels)
+    if (!w) ++missing;
+  return missing;
+}
+
+static void installScreenHooks() {
+  glass::glassHooks.showGlassScreen = glassScreenShown;
+  glass::glassHooks.showPanel = glassPanelShown;
+  glass::glassHooks.menuOverlayShown = settingsMenuShown;
+  shell::gestureHooks.stepSelectionHorizontal = [](int dir) { stepSelectionHorizontal(dir); };
+  shell::gestureHooks.stepSelectionVertical = stepSelectionVertical;
+  shell::gestureHooks.raisePressRequest = raisePressRequest;
+  shell::startupHooks.missingGlassPanels = missingGlassPanels;
+}
+
 void buildScreens() {
   screens = Screens{};
+  installScreenHooks();
   buildHeroChoiceScreen();
   // The campaign fills its screen; its place comes here so that the drawing order holds.
   screens.campaignScreen = make(&rootWidget, nullptr, nullptr, 0, 0, 1, 1, kAnchorFill, W, 0);
@@ -242,6 +291,11 @@ void buildScreens() {
   buildExitPanel();
   buildSettingsMenu();
   showStartScreens();
+}
+
+void releaseScreens() {
+  releaseWidgetTree();
+  screens = Screens{};
 }
 
 void showStartScreens() {
@@ -258,6 +312,16 @@ void showGlassScreen() {
   if (screens.campaignScreen) screens.campaignScreen->visible = 0;
   if (screens.glassScreen) screens.glassScreen->visible = 1;
   shell::shell.glassScreenActive = 1;
+  shell::shell.skipDrawingOnce = 1;
+}
+
+void showCampaignScreen() {
+  if (screens.glassScreen) screens.glassScreen->visible = 0;
+  if (screens.heroChoiceScreen) screens.heroChoiceScreen->visible = 0;
+  if (screens.settingsMenu) screens.settingsMenu->visible = 0;
+  if (screens.exitPanel) screens.exitPanel->visible = 0;
+  if (screens.campaignScreen) screens.campaignScreen->visible = 1;
+  shell::shell.glassScreenActive = 0;
   shell::shell.skipDrawingOnce = 1;
 }
 
@@ -391,7 +455,9 @@ void routeCampaignScreen() {
   else if (in.stepDown) stepSelectionVertical(0);
   else if (in.stepLeft) stepSelectionHorizontal(-1);
   else if (in.stepRight) stepSelectionHorizontal(1);
-  if (in.press && !locked && pressSelectedWidget()) return;
+  bool press = in.press || screens.pressRequested;
+  screens.pressRequested = 0;
+  if (press && !locked && pressSelectedWidget()) return;
   routePointer(locked ? 0 : in.click, nullptr);
   bool moved = shell::shell.cursorX != lastCursorX || shell::shell.cursorY != lastCursorY;
   lastCursorX = shell::shell.cursorX;
@@ -411,22 +477,11 @@ void minimiseFromScreens() {
   screens.minimiseLockOutMs = kMinimiseLockOutMs;
 }
 
-// The lock-out runs on the frame clock like every other timer.
-static bool lockOutExpired(int& ms) {
-  if (ms <= 0) return true;
-  ms -= shell::frameMs();
-  if (ms <= 0) {
-    ms = 0;
-    return true;
-  }
-  return false;
-}
-
 void handleExitPanel() {
   Widget* panel = screens.exitPanel;
   Widget* strip = screens.exitStrip;
   if (!panel || !strip) return;
-  if (!lockOutExpired(screens.minimiseLockOutMs)) return;
+  if (!countDownExpired(screens.minimiseLockOutMs)) return;
   if (strip->visible) {
     if (frameInput.minimiseChoice) {
       minimiseFromScreens();

@@ -122,15 +122,19 @@ struct Screens {
   int darkGlass = 0;                 // the dark gradient in the glass, read by the glass drawing
   int escWasDown = 0;                // Esc acts on release
   int minimiseLockOutMs = 0;         // clicks and Esc are ignored while this runs
+  int pressRequested = 0;            // the middle button's press of the selected widget
 };
 extern Screens screens;
 
 // Builds every widget under the root in drawing order; call once after initRootWidget.
 void buildScreens();
+// Shutdown: the whole tree destroyed and every reference the screens kept cleared.
+void releaseScreens();
 // Start of the program: only the hero choice screen and the corner strip shown, card 1 selected.
 void showStartScreens();
 // Screen switches; each makes the next frame draw nothing.
 void showGlassScreen();
+void showCampaignScreen();
 void showHeroChoiceScreen();
 
 // One line of text centred on widget with its origin on the widget's bottom edge, over the whole

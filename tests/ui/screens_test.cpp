@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/win.h"
+#include "shell/actions.h"
 #include "shell/input.h"
 #include "shell/shell.h"
 #include "ui/frame_input.h"
@@ -28,11 +29,11 @@ class Screens800 : public ::testing::Test {
   }
   void TearDown() override { releaseWidgetTree(); }
 
-  // One frame of the exit panel with Esc and the mouse buttons as given.
-  static void frame(int escDown, int left = 0, int right = 0) {
+  // One frame of the exit panel with Esc held or not, and the click or the second click fired.
+  static void frame(int escDown, int click = 0, int secondClick = 0) {
     shell::keys.keyDown[platform::VK_ESCAPE] = escDown;
-    shell::keys.keyDown[platform::VK_LBUTTON] = left;
-    shell::keys.keyDown[platform::VK_RBUTTON] = right;
+    shell::action(shell::kActionClick).fired = click;
+    shell::action(shell::kActionSecondClick).fired = secondClick;
     readFrameInput();
     handleExitPanel();
   }
@@ -132,7 +133,7 @@ TEST_F(Screens800, ExitPanelChoicesAndTheLockOutAfterMinimising) {
   EXPECT_EQ(screens.exitPanel->visible, 0);
   EXPECT_EQ(screens.exitStrip->visible, 0);
   EXPECT_EQ(screens.minimiseLockOutMs, kMinimiseLockOutMs);
-  EXPECT_EQ(shell::keys.keyDown[platform::VK_LBUTTON], 0);
+  EXPECT_EQ(shell::action(shell::kActionClick).fired, 0);  // the frame's input is dropped
   // For a second nothing acts: neither Esc nor the buttons.
   for (int ms = 0; ms < 960; ms += 16) frame(ms % 32 == 0 ? 1 : 0, 0, 1);
   EXPECT_EQ(screens.exitPanel->visible, 0);

@@ -1,0 +1,85 @@
+// Drawing of the Top-20 table beside the glass and of the name-entry panel with its letter keyboard.
+#include "glass/top20.h"
+
+#include <cstdio>
+
+#include "render/draw2d.h"
+#include "render/text.h"
+#include "support/text.h"
+
+namespace glass {
+
+constexpr const char* kNamePrompt = "(Таблица рекордов) ваше ИМЯ:"_cp;
+constexpr int kTableWidthPx = 560;
+constexpr int kKeyGapPx = 4;
+
+// A marking band behind a row: the live game or the entry being named.
+static void drawRowBand(int x, int y, int width, int height, float r, float g, float b) {
+  render::setBlendMode(38);
+  render::drawColourGradientH(r, g, b, 0.55f, 0.05f, static_cast<float>(x), static_cast<float>(y),
+                              static_cast<float>(width), static_cast<float>(height), 1);
+  render::setBlendMode(0);
+  render::resetColour();
+}
+
+void drawTop20Table(int x, int y, int rowHeight, int fontNo) {
+  int marked = top20.highlightRow > 0 ? top20.highlightRow : top20.liveRank;
+  int area[4] = {x, y - kTop20Rows * rowHeight, kTableWidthPx, (kTop20Rows + 1) * rowHeight};
+  for (int i = 0; i < kTop20Rows; ++i) {
+    int rowY = y - (i + 1) * rowHeight;
+    if (i + 1 == marked) drawRowBand(x - 4, rowY - 2, kTableWidthPx, rowHeight, 0.35f, 0.75f, 1.0f);
+    const RowText& row = top20.rowTexts[i];
+    render::drawText(row.text.c_str(), fontNo, x, rowY, area, row.mask.c_str(), 0, 0);
+  }
+}
+
+// The label of a letter key: its capital (ь has only the small letter), delete and accept.
+static void keyLabel(int key, char out[8]) {
+  static const char* const kTail[] = {"Ё"_cp, "Э"_cp, "Ю"_cp, "Я"_cp, "Ы"_cp, "ь"_cp, "<-", "OK"};
+  if (key >= 1 && key <= 25) {
+    out[0] = static_cast<char>(191 + key);
+    out[1] = 0;
+    return;
+  }
+  const char* label = key >= 26 && key <= kLetterKeys ? kTail[key - 26] : "";
+  std::snprintf(out, 8, "%s", label);
+}
+
+void drawNameEntry(int x, int y, int width, int height, int fontNo) {
+  if (!top20.nameEntryActive) return;
+  render::setBlendMode(38);
+  render::drawColourGradientV(0.05f, 0.10f, 0.25f, 0.85f, 0.95f, static_cast<float>(x), static_cast<float>(y),
+                              static_cast<float>(width), static_cast<float>(height), 1);
+  render::setBlendMode(0);
+  render::resetColour();
+  render::drawBevelFrame(nullptr, static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                         static_cast<float>(height), 6.0f, 0, nullptr, nullptr);
+  int area[4] = {x, y, width, height};
+  int lineHeight = height / 7;
+  int textX = x + 16;
+  render::drawText(kNamePrompt, fontNo, textX, y + height - lineHeight - 8, area, nullptr, 0, 0);
+  std::string shown = top20.entryName + "_";
+  render::drawText(shown.c_str(), fontNo, textX, y + height - 2 * lineHeight - 8, area, nullptr, 0, 0);
+
+  // The letter keyboard: 3 rows of 11 keys in the lower part of the panel.
+  int keyWidth = (width - 32 - (kLetterKeysPerRow - 1) * kKeyGapPx) / kLetterKeysPerRow;
+  int keyHeight = lineHeight;
+  for (int key = 1; key <= kLetterKeys; ++key) {
+    int row = (key - 1) / kLetterKeysPerRow;
+    int column = (key - 1) % kLetterKeysPerRow;
+    int keyX = textX + column * (keyWidth + kKeyGapPx);
+    int keyY = y + 12 + (2 - row) * (keyHeight + kKeyGapPx);
+    bool selected = key == top20.selectedKey;
+    render::setBlendMode(38);
+    if (selected) render::drawColourGradientV(0.6f, 0.9f, 1.0f, 0.9f, 0.5f, keyX, keyY, keyWidth, keyHeight, 1);
+    else render::drawColourGradientV(0.3f, 0.45f, 0.7f, 0.5f, 0.3f, keyX, keyY, keyWidth, keyHeight, 1);
+    render::setBlendMode(0);
+    render::resetColour();
+    char label[8];
+    keyLabel(key, label);
+    int labelX = keyX + (keyWidth - render::textWidth(label, fontNo)) / 2;
+    render::drawText(label, fontNo, labelX, keyY + keyHeight / 4, area, nullptr, 0, 0);
+  }
+}
+
+}  // namespace glass
