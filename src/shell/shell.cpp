@@ -179,6 +179,8 @@ void glassScreenFrame(int inputFocus) {
     runGestureStep(gesturePad, tickCount(), wheelBackThisFrame, wheelForwardThisFrame);
     evaluateAllActions();
     applyGlassGestureSignals();
+  } else {
+    clearFiredActions();
   }
   if (shell.skipDrawingOnce == 1) {
     shell.skipDrawingOnce = 0;
