@@ -187,6 +187,8 @@ void glassScreenFrame(int inputFocus) {
     applyGlassGestureSignals();
     ui::readFrameInput();
     ui::handleExitPanel();
+  } else {
+    clearFiredActions();
   }
   if (shell.skipDrawingOnce == 1) {
     shell.skipDrawingOnce = 0;
