@@ -20,6 +20,8 @@
 #include "shell/shell.h"
 #include "shell/window.h"
 #include "support/text.h"
+#include "ui/screens.h"
+#include "ui/widget.h"
 
 namespace glass {
 
@@ -120,9 +122,11 @@ static void drawPlayHud() {
   colour(0.6f, 0.75f, 0.9f);
   textLeft("стрелки: ход и поворот, вниз: сброс"_cp, 4, windowBox(0.62, 0.16, 0.23, 0.04));
   textLeft("Esc: меню и пауза, обе кнопки мыши: пауза"_cp, 4, windowBox(0.62, 0.09, 0.23, 0.04));
-  if (game.variant == 3) {
-    colour(0.6f, 0.75f, 0.9f);
-    textLeft("колесо или Ins: запас"_cp, 4, windowBox(0.62, 0.23, 0.23, 0.04));
+  const ui::Widget* stored = ui::screens.glass.chooser;
+  if (glassView.storedPiecesShown && stored) {
+    colour(0.6f, 0.85f, 1.0f);
+    Box hint{stored->x, stored->y, stored->width, stored->height};
+    textCentred("запас: колесо мыши, щелчок или Ins"_cp, 4, inside(hint, 0.1, 0.71, 0.8, 0.26));
   }
 
   std::snprintf(line, sizeof line, "x%1d", game.minLineLength);
@@ -154,9 +158,6 @@ static void drawPlayHud() {
   else std::snprintf(line, sizeof line, " %s%1d:%3d%%", "Этап"_cp, game.stage, stageProgress());
   colour(0.8f, 0.95f, 1.0f);
   textCentred(line, 5, windowBox(0.64, 0.65, 0.2, 0.045));
-  colour(0.5f, 0.6f, 0.8f);
-  Box title = windowBox(0.75, 0.98, 0.25, 0.02);
-  textLeft(" <> brekovin-Rovka v4", 11, title);
 }
 
 // A histogram as rows from the top down: bucket 0 first. chains: "цепь 2" .. "цепь 9";

@@ -16,11 +16,14 @@
 #include "render/slots.h"
 #include "render/text.h"
 #include "render/textures.h"
+#include "platform/win.h"
 #include "shell/input.h"
 #include "shell/shell.h"
 #include "shell/window.h"
 #include "support/files.h"
 #include "support/text.h"
+#include "ui/screens.h"
+#include "ui/widget.h"
 
 namespace glass {
 
@@ -28,17 +31,19 @@ SettingsMenu settingsMenu;
 
 static constexpr int kNameMaxChars = 15;
 
-void openSettingsMenu() {
-  glassView.menuOpen = 1;
-  settingsMenu.selected = kMenuContinue;
+bool settingsMenuShown() { return ui::screens.settingsMenu && ui::screens.settingsMenu->visible; }
+
+// The menu sits on the exit panel's dimmed backdrop, which Esc opens and closes with it.
+void showSettingsMenu(bool shown) {
+  if (ui::screens.settingsMenu) ui::screens.settingsMenu->visible = shown ? 1 : 0;
+  if (ui::screens.exitPanel) ui::screens.exitPanel->visible = shown ? 1 : 0;
+  glassView.menuOpen = settingsMenuShown() ? 1 : 0;
 }
 
-void closeSettingsMenu() { glassView.menuOpen = 0; }
+void openSettingsMenu() { showSettingsMenu(true); }
+void closeSettingsMenu() { showSettingsMenu(false); }
 
-void toggleSettingsMenu() {
-  if (glassView.menuOpen) closeSettingsMenu();
-  else openSettingsMenu();
-}
+void toggleSettingsMenu() { showSettingsMenu(!settingsMenuShown()); }
 
 static void startNameEntry() {
   if (shell::textEntryActive()) return;
@@ -67,7 +72,7 @@ void chooseMenuItem(int item) {
       else glassSettings.discreteStep = !glassSettings.discreteStep;
       break;
     case kMenuDarkGlass:
-      glassView.darkGlass = !glassView.darkGlass;
+      ui::screens.darkGlass = !ui::screens.darkGlass;
       break;
     case kMenuSound:
       audio::toggleMute();
@@ -102,7 +107,22 @@ void chooseMenuItem(int item) {
 }
 
 void stepSettingsMenu(bool left, bool right, bool turn, bool drop, bool press) {
-  if (shell::textEntryActive()) return;  // the keys are typing the name
+  // A menu just opened (by Esc, a key or both buttons) starts at its first row, and the Esc that
+  // opened it does not close it again.
+  int escDown = shell::keys.keyDown[platform::VK_ESCAPE];
+  if (!settingsMenu.wasOpen) {
+    settingsMenu.selected = kMenuContinue;
+    settingsMenu.escWasDown = 0;
+  }
+  settingsMenu.wasOpen = 1;
+  if (shell::textEntryActive()) return;  // the keys are typing the name; Esc ends the typing
+  if (escDown) {
+    settingsMenu.escWasDown = 1;
+  } else if (settingsMenu.escWasDown) {
+    settingsMenu.escWasDown = 0;
+    closeSettingsMenu();
+    return;
+  }
   if (left) settingsMenu.selected = (settingsMenu.selected + kMenuItemCount - 1) % kMenuItemCount;
   else if (right || drop) settingsMenu.selected = (settingsMenu.selected + 1) % kMenuItemCount;
   if (turn || press) chooseMenuItem(settingsMenu.selected);
@@ -120,7 +140,7 @@ const char* menuItemText(int item, char* buffer, int size) {
       text = discrete ? "падение: по клеткам"_cp : "падение: плавное"_cp;
       break;
     }
-    case kMenuDarkGlass: text = glassView.darkGlass ? "тёмный стакан: да"_cp : "тёмный стакан: нет"_cp; break;
+    case kMenuDarkGlass: text = ui::screens.darkGlass ? "тёмный стакан: да"_cp : "тёмный стакан: нет"_cp; break;
     case kMenuSound:
       if (!audio::sound.soundEnabled) text = "звук: нет устройства"_cp;
       else text = audio::sound.soundMuted ? "звук: выключен"_cp : "звук: включён"_cp;

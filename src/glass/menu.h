@@ -22,11 +22,15 @@ struct SettingsMenu {
   int selected = kMenuContinue;
   int nameEntryFlag = 0;  // the shell's text-entry result flag while the player types a name
   int resetDone = 0;      // the table of the current variant was reset from this menu
+  int wasOpen = 0;        // the menu was open at the last frame
+  int escWasDown = 0;     // Esc went down while the menu was open; its release closes the menu
 };
 extern SettingsMenu settingsMenu;
 
 void openSettingsMenu();
 void closeSettingsMenu();
+// The menu has closed (so the next opening starts afresh).
+inline void settingsMenuClosed() { settingsMenu.wasOpen = 0; }
 // One frame of the open menu: left/right (and drop) move between rows, turn or press changes the
 // selected row's option.
 void stepSettingsMenu(bool left, bool right, bool turn, bool drop, bool press);

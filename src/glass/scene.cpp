@@ -13,6 +13,8 @@
 #include "render/slots.h"
 #include "render/textures.h"
 #include "shell/window.h"
+#include "ui/screens.h"
+#include "ui/widget.h"
 
 namespace glass {
 
@@ -82,6 +84,17 @@ void layOutWell(int variant, int width, int height) {
   glassView.wellX = static_cast<int>(0.33 * width) - gw * cell / 2;
   if (glassView.wellX < 4) glassView.wellX = 4;
   glassView.wellY = (height - gh * cell) / 2;
+  // Variant 3 keeps its stored pieces in a strip under the well: the well moves up above it.
+  int strip = static_cast<int>(0.145 * height);
+  if (variant == 3 && glassView.wellY < strip) {
+    int fit = (height - strip - 4) / gh;
+    if (fit < cell) {
+      cell = fit < 4 ? 4 : fit;
+      glassView.cellPx = cell;
+      glassView.wellX = static_cast<int>(0.33 * width) - gw * cell / 2;
+    }
+    glassView.wellY = strip;
+  }
 }
 
 static void drawBackground(int W, int H) {
@@ -299,25 +312,29 @@ static void drawPreview(int W, int H) {
   drawFigureCubes(game.nextCentre, game.nextRing, x + box / 2, y + box / 2, c, 0, false);
 }
 
-// The three stored pieces of variant 3 (a click on the panel uses one).
-static void drawStoredPieces(int W, int H) {
-  if (!glassView.storedPiecesShown) return;
-  float c = static_cast<float>(H) * 0.04f;
-  float x = static_cast<float>(W) * 0.865f, y = static_cast<float>(H) * 0.58f;
+// The three stored pieces of variant 3 in their panel (a click on the panel uses one).
+static void drawStoredPieces() {
+  const ui::Widget* panel = ui::screens.glass.chooser;
+  if (!glassView.storedPiecesShown || !panel) return;
+  float px = static_cast<float>(panel->x), py = static_cast<float>(panel->y);
+  float pw = static_cast<float>(panel->width), ph = static_cast<float>(panel->height);
+  float cellsX = px + 0.05f * pw, cellsY = py + 0.03f * ph, cellsW = 0.9f * pw / 3.0f, cellsH = 0.68f * ph;
+  float c = cellsH * 0.62f;
   render::setBlendMode(38);
   for (int s = 0; s < kStoredPieceSlots; ++s) {
-    float sy = y + static_cast<float>(2 - s) * c * 1.6f;
+    float x = cellsX + static_cast<float>(s) * cellsW;
     useSlot(render::kSlotPreviewFrame);
     glColor4f(1, 1, 1, game.bonusCooldown > 0 ? 0.45f : 0.85f);
-    texturedQuad(x, sy - c * 0.2f, c * 2.6f, c * 1.4f);
+    texturedQuad(x + 2, cellsY, cellsW - 4, cellsH);
     const StoredPiece& p = game.bonusSlots[s];
+    float cx = x + cellsW / 2, cy = cellsY + cellsH / 2;
     if (p.centre == kBrushColour) {
       useSlot(render::kSlotBrush);
       glColor4f(1, 1, 1, 1);
-      texturedQuad(x + c * 0.8f, sy, c, c);
+      texturedQuad(cx - c / 2, cy - c / 2, c, c);
     } else if (p.centre > 0) {
       int ring[9] = {0, 0, 0, 0, 0, 0, 0, 0, p.left};
-      drawFigureCubes(p.centre, ring, x + c * 1.55f, sy + c * 0.5f, c, 0, false);
+      drawFigureCubes(p.centre, ring, cx + (p.left ? c / 2 : 0), cy, c, 0, false);
     }
   }
 }
@@ -335,7 +352,7 @@ void drawGlassScene() {
     drawBlockingCell(*g);
   }
   drawPreview(W, H);
-  drawStoredPieces(W, H);
+  drawStoredPieces();
   glDisable(GL_TEXTURE_2D);
   render::setBlendMode(0);
   glColor4f(1, 1, 1, 1);

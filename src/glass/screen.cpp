@@ -19,28 +19,14 @@
 #include "shell/shell.h"
 #include "shell/window.h"
 #include "support/dump.h"
+#include "ui/screens.h"
+#include "ui/widget.h"
 
 namespace glass {
 
 GlassView glassView;
 
 // ---- seams of the engine ------------------------------------------------------------------------
-
-static void showGlassScreen(bool visible) {
-  shell::shell.glassScreenActive = visible ? 1 : 0;
-  shell::shell.skipDrawingOnce = 1;
-  if (!visible) closeSettingsMenu();
-}
-
-static void showPanel(GlassPanel panel, bool visible) {
-  switch (panel) {
-    case GlassPanel::result: glassView.resultShown = visible; break;
-    case GlassPanel::chooser: glassView.chooserShown = visible; break;
-    case GlassPanel::storedPieces: glassView.storedPiecesShown = visible; break;
-  }
-}
-
-static bool menuOverlayShown() { return glassView.menuOpen != 0; }
 
 static void variantSelected(int variant) {
   layOutWell(variant, shell::glWindow.windowWidth, shell::glWindow.windowHeight);
@@ -74,9 +60,6 @@ static int glassPlaying() {
 }
 
 void setUpGlassScreen() {
-  glassHooks.showGlassScreen = showGlassScreen;
-  glassHooks.showPanel = showPanel;
-  glassHooks.menuOverlayShown = menuOverlayShown;
   glassHooks.variantSelected = variantSelected;
   glassHooks.loadBackground = loadBackground;
   glassHooks.viewHeight = viewHeight;
@@ -85,10 +68,20 @@ void setUpGlassScreen() {
 
 // ---- the frame ----------------------------------------------------------------------------------
 
+static int shown(const ui::Widget* w) { return w && w->visible ? 1 : 0; }
+
+// The panels the engine switches live in the widget tree; the drawing reads them once a frame.
+// The stored pieces belong to variant 3 alone, and the chooser gives way once a game runs.
 void applyGlassPanelVisibility() {
-  // The stored pieces belong to variant 3 alone; the chooser hides once a game runs.
-  glassView.storedPiecesShown = game.variant == 3 && game.chooserState == 2;
-  if (game.chooserState == 2) glassView.chooserShown = 0;
+  ui::GlassScreenWidgets& g = ui::screens.glass;
+  if (g.chooser) g.chooser->visible = game.variant == 3 && game.chooserState == 2 ? 1 : 0;
+  if (g.variantChooser && game.chooserState == 2) g.variantChooser->visible = 0;
+  glassView.resultShown = shown(g.resultsPanel);
+  glassView.chooserShown = shown(g.variantChooser);
+  glassView.storedPiecesShown = shown(g.chooser);
+  glassView.menuOpen = settingsMenuShown() ? 1 : 0;
+  if (!glassView.menuOpen) settingsMenuClosed();
+  glassView.darkGlass = ui::screens.darkGlass;
 }
 
 static bool pointerInside(int x, int y, int w, int h) {
@@ -110,10 +103,9 @@ static void menuPointer(bool click) {
 
 // A click on the stored-pieces panel of variant 3 uses a piece.
 static bool storedPanelClicked() {
-  if (!glassView.storedPiecesShown) return false;
-  int W = shell::glWindow.windowWidth, H = shell::glWindow.windowHeight;
-  return pointerInside(static_cast<int>(0.86 * W), static_cast<int>(0.55 * H), static_cast<int>(0.13 * W),
-                       static_cast<int>(0.32 * H));
+  const ui::Widget* panel = ui::screens.glass.chooser;
+  if (!glassView.storedPiecesShown || !panel) return false;
+  return pointerInside(panel->x, panel->y, panel->width, panel->height);
 }
 
 bool runGlassGameInput() {
@@ -132,6 +124,7 @@ bool runGlassGameInput() {
     return false;
   }
   if (actionFired(kActionPause)) toggleSettingsMenu();
+  glassView.menuOpen = settingsMenuShown() ? 1 : 0;
 
   if (glassView.menuOpen) {
     menuPointer(click);

@@ -13,12 +13,12 @@ struct GlassView {
   int cellPx = 24;  // side of one cell in pixels
   int wellX = 0;    // lower-left corner of the grid (column 0, bottom of the floor row)
   int wellY = 0;
-  // Panels and overlays.
+  // Panels and overlays, as this frame's widgets show them.
   int resultShown = 0;
   int chooserShown = 0;
   int storedPiecesShown = 0;
   int menuOpen = 0;        // the settings (pause) menu
-  int darkGlass = 0;       // a darker gradient inside the well, a player's choice
+  int darkGlass = 0;       // a darker gradient inside the well, the title screen's toggle
   int bothButtonsDown = 0; // both mouse buttons were down at the last frame (the pause toggle)
   int animationMs = 0;     // a free-running clock for glows and pulses
 };
@@ -39,8 +39,10 @@ void drawGlassScene();
 void drawGlassPanelFrames();
 void drawGlassHud();
 
-// The settings menu (also the pause of the glass).
+// The settings menu (also the pause of the glass), with the dimmed exit panel behind it.
 void toggleSettingsMenu();
+bool settingsMenuShown();
+void showSettingsMenu(bool shown);
 
 // The glass.view records of the harness dump (layout, panels, menu).
 void dumpGlassView(support::DumpWriter& w);

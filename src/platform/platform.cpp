@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
+#include <link.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -9,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <ctime>
 #include <deque>
@@ -121,19 +123,6 @@ static void postSynthetic(WindowHandle window, uint32_t message, uintptr_t wPara
 
 bool registerWindowClass(WindowProc proc) {
   state.windowProc = proc;
-#if defined(__SANITIZE_ADDRESS__)
-  // The GL driver is unloaded with each context, long before the leak check at exit, which would
-  // leave the driver's own lifetime allocations unnamed and unsuppressible. Checked builds keep
-  // it loaded.
-  static constexpr const char* kDriverPaths[] = {
-      "libGLX_mesa.so.0",
-      "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
-      "/usr/lib/aarch64-linux-gnu/dri/swrast_dri.so",
-      "/usr/lib64/dri/swrast_dri.so",
-      "/usr/lib/dri/swrast_dri.so",
-  };
-  for (const char* path : kDriverPaths) dlopen(path, RTLD_NOW | RTLD_NODELETE);
-#endif
   if (!state.videoUp) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     state.videoUp = true;
@@ -177,9 +166,18 @@ bool choosePixelFormat(WindowHandle window, int colourBits, int depthBits) {
 
 bool setPixelFormat(WindowHandle window) { return window != nullptr; }
 
+// Keeps the GL driver that the context loaded (Mesa's */dri/*_dri.so) in memory until exit, so
+// the leak checker can still name the driver's process-lifetime allocations at exit.
+static int pinDriver(struct dl_phdr_info* info, size_t, void*) {
+  if (info->dlpi_name && std::strstr(info->dlpi_name, "/dri/"))
+    dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+  return 0;
+}
+
 bool createGLContext(WindowHandle window) {
   if (!window) return false;
   window->gl = SDL_GL_CreateContext(window->sdl);
+  if (window->gl) dl_iterate_phdr(pinDriver, nullptr);
   return window->gl != nullptr;
 }
 

@@ -338,6 +338,10 @@ void evaluateActions(int first, int last) {
   }
 }
 
+void clearFiredActions() {
+  for (InputAction& a : actionTable.actions) a.fired = 0;
+}
+
 int rotateKeyAccepts(int key) {
   InputAction& r = actionTable.actions[kActionRotate];
   if (key <= 0 || r.enabled <= 0) return 0;

@@ -15,6 +15,7 @@
 #include "shell/window.h"
 #include "support/dump.h"
 #include "support/files.h"
+#include "ui/screens.h"
 
 namespace shell {
 
@@ -286,6 +287,7 @@ void writeDump(FILE* file) {
   glass::writeGlassDump(w);
   glass::dumpGlassView(w);
   glass::dumpTop20(w);
+  ui::dumpScreens(w);
 }
 
 bool writeDumpFile(const char* path) {
