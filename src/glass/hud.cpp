@@ -126,7 +126,7 @@ static void drawPlayHud() {
   if (glassView.storedPiecesShown && stored) {
     colour(0.6f, 0.85f, 1.0f);
     Box hint{stored->x, stored->y, stored->width, stored->height};
-    textCentred("запас: колесо мыши, щелчок или Ins"_cp, 4, inside(hint, 0.1, 0.71, 0.8, 0.26));
+    textCentred("запас: колесо мыши, щелчок, Q или E"_cp, 4, inside(hint, 0.1, 0.71, 0.8, 0.26));
   }
 
   std::snprintf(line, sizeof line, "x%1d", game.minLineLength);
