@@ -12,6 +12,8 @@ struct AssetPaths {
 
 // Each writer returns true on success and prints what went wrong otherwise.
 bool writeLists(const AssetPaths& paths);  // the text lists, UTF-8 to Windows-1251
+bool writeFonts(const AssetPaths& paths);     // font sheets, their metrics and the font table
+bool writePictures(const AssetPaths& paths);  // every picture and the texture list
 bool writeSounds(const AssetPaths& paths);  // the sound pack, its list and a listen file of it
 bool writeIcons(const AssetPaths& paths);  // the application icon for the desktop
 

@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
   tools::AssetPaths paths{argv[1], argv[2]};
   if (!tools::makeDirectories(paths.res + "/base")) return 1;
   bool ok = tools::writeLists(paths);
+  ok = tools::writeFonts(paths) && ok;
+  ok = tools::writePictures(paths) && ok;
   ok = tools::writeSounds(paths) && ok;
   ok = tools::writeIcons(paths) && ok;
   return ok ? 0 : 1;

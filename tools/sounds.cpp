@@ -1,5 +1,6 @@
 // The sound pack: every sound the game plays, synthesised here, written as res/snd/*.wav with the
-// list res/base/zvu_start.txt, plus one listen file of the whole pack beside res/.
+// list res/base/zvu_start.txt, plus one listen file beside res/: the whole pack, then a stretch
+// of a glass game mixed as the game's three sources play it.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -52,7 +53,8 @@ Samples soundTap() {
 // 4: a figure landing: a soft knock of ice on packed snow.
 Samples soundLanding() {
   Samples s = makeSilence(0.26);
-  addGlide(s, 0.0, 0.16, 210.0, 120.0, 0.9, 0.002, 0.045);
+  addGlide(s, 0.0, 0.16, 210.0, 120.0, 0.7, 0.002, 0.045);
+  addGlide(s, 0.0, 0.07, 660.0, 500.0, 0.6, 0.0015, 0.02);  // the knock small speakers carry
   addNoiseBurst(s, 0.0, 0.09, 900.0, 0.8, 0.45, 0.002, 0.025, 7);  // the snow's crunch
   addNoiseBurst(s, 0.012, 0.06, 2300.0, 1.2, 0.15, 0.002, 0.015, 9);
   addStrike(s, 0.003, 1900.0, kIce, 0.22, 0.001);  // a faint clink of the cubes
@@ -280,6 +282,60 @@ Samples finish(const SoundRecipe& r) {
   return s;
 }
 
+// A stretch of a glass game as the three sources would play it, to judge the pack as a whole: turn
+// ticks, landings, collections with the settling rattle and its bell, a gift, a stage, the table.
+struct SceneEvent {
+  double atS;
+  int source;  // 0 centre (the figure), 1 left (settling), 2 right (events)
+  int number;
+  double gain, pitch;
+  double loopUntilS;  // > 0: looped until then
+};
+
+const SceneEvent kScene[] = {
+    {0.3, 0, 5, 0.8, 0.95, 0},  {0.55, 0, 5, 0.8, 0.92, 0}, {1.2, 0, 4, 0.9, 0.86, 0}, {1.9, 0, 5, 0.8, 0.97, 0},
+    {2.6, 0, 7, 0.9, 1.0, 0},   {2.6, 1, 5, 0.5, 0.5, 3.3}, {3.3, 1, 10, 0.8, 1.0, 0}, {4.4, 0, 4, 0.9, 0.83, 0},
+    {5.0, 0, 7, 0.9, 1.0, 0},   {5.0, 1, 5, 0.5, 0.5, 5.5}, {5.5, 1, 6, 0.4, 0.8, 0},  {6.1, 2, 9, 0.8, 0.96, 0},
+    {6.9, 0, 7, 0.9, 1.0, 0},   {6.9, 1, 5, 0.5, 0.5, 7.7}, {7.7, 1, 10, 0.9, 0.6, 0}, {7.8, 2, 12, 0.9, 1.0, 0},
+    {10.0, 2, 13, 1.0, 1.0, 0}, {13.0, 2, 11, 0.9, 0.9, 0},
+};
+constexpr double kListenerGain = 0.9;
+
+// Plays sound into out from atS at pitch (linear interpolation, as a simple resampler would),
+// looping until loopUntilS, cut off at cutS as a restarted source is.
+void mixInto(Samples& out, const Samples& sound, double atS, double gain, double pitch, double loopUntilS,
+             double cutS) {
+  if (sound.empty()) return;
+  int start = sampleAt(atS), cut = sampleAt(cutS);
+  double length = static_cast<double>(sound.size());
+  double end = loopUntilS > 0 ? (loopUntilS - atS) * kSynthRateHz : (length - 1) / pitch;
+  for (int i = 0; start + i < cut && i < end; ++i) {
+    double at = std::fmod(i * pitch, length);
+    std::size_t k = static_cast<std::size_t>(at);
+    double f = at - static_cast<double>(k);
+    double v = sound[k] * (1.0 - f) + sound[(k + 1) % sound.size()] * f;
+    std::size_t o = static_cast<std::size_t>(start + i);
+    if (o >= out.size()) out.resize(o + 1, 0.0f);
+    out[o] += static_cast<float>(v * gain * kListenerGain);
+  }
+}
+
+Samples mixScene(const std::vector<Samples>& byNumber) {
+  Samples out = makeSilence(15.0);
+  const int events = static_cast<int>(std::size(kScene));
+  for (int e = 0; e < events; ++e) {
+    const SceneEvent& ev = kScene[e];
+    double cutS = 60.0;  // never cut
+    for (int later = e + 1; later < events; ++later)
+      if (kScene[later].source == ev.source) {
+        cutS = kScene[later].atS;
+        break;
+      }
+    mixInto(out, byNumber[static_cast<std::size_t>(ev.number)], ev.atS, ev.gain, ev.pitch, ev.loopUntilS, cutS);
+  }
+  return out;
+}
+
 }  // namespace
 
 bool writeSounds(const AssetPaths& paths) {
@@ -289,8 +345,10 @@ bool writeSounds(const AssetPaths& paths) {
   std::string list = "br-ROVKA sound list: count, then number, file and a note for each sound\n";
   list += std::to_string(std::size(kRecipes)) + "\n";
   Samples listen = makeSilence(0.3);
+  std::vector<Samples> byNumber(32);
   for (const SoundRecipe& r : kRecipes) {
     Samples s = finish(r);
+    byNumber[static_cast<std::size_t>(r.number)] = s;
     ok = writeFileBytes(paths.res + "/snd/" + r.file, wavFile(s)) && ok;
     list += std::to_string(r.number) + "\nres/snd/" + r.file + "\n-- " + r.about + "\n";
     // The listen file plays the looping sound as the game loops it while the glass settles.
@@ -304,6 +362,9 @@ bool writeSounds(const AssetPaths& paths) {
                   toDecibels(rmsLevel(s)));
   }
   ok = writeFileBytes(paths.res + "/base/zvu_start.txt", list) && ok;
+  Samples scene = mixScene(byNumber);
+  if (report) std::printf("game scene  peak %6.1f dBFS\n", toDecibels(peakLevel(scene)));
+  listen.insert(listen.end(), scene.begin(), scene.end());
   ok = writeFileBytes(paths.res + "/../listen-sounds.wav", wavFile(listen)) && ok;
   return ok;
 }

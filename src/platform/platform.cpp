@@ -12,6 +12,7 @@
 #include <ctime>
 #include <deque>
 
+#include "platform/gamepad.h"
 #include "support/text.h"
 
 namespace platform {
@@ -122,11 +123,13 @@ bool registerWindowClass(WindowProc proc) {
   if (!state.videoUp) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     state.videoUp = true;
+    openGamepads();  // optional: without it the keyboard and mouse still play
   }
   return true;
 }
 
 void unregisterWindowClass() {
+  closeGamepads();
   if (state.videoUp) SDL_Quit();
   state.videoUp = false;
   state.windowProc = nullptr;
@@ -233,6 +236,12 @@ void postMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr
 static void take(const Message& m) { state.posted.push_back(m); }
 
 
+// A controller's key arrives as the keyboard's would.
+static void gamepadKey(uint32_t message, int virtualKey) {
+  intptr_t lParam = message == WM_KEYUP ? (1 | (static_cast<intptr_t>(3) << 30)) : 1;
+  take(Message{state.window, message, static_cast<uintptr_t>(virtualKey), lParam});
+}
+
 static void translateKey(const SDL_KeyboardEvent& e) {
   int vk = virtualKeyFromScancode(e.keysym.scancode);
   if (vk <= 0) return;
@@ -304,6 +313,7 @@ static void translateEvent(const SDL_Event& e) {
       break;
     }
     default:
+      translateGamepadEvent(e, gamepadKey);
       break;
   }
 }

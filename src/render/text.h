@@ -1,20 +1,42 @@
-// Bitmap-font text: twelve fonts over Windows-1251, drawn with display lists.
+// Bitmap-font text: twelve fonts over Windows-1251 (numbers 0..12, font 6 is drawn as font 5),
+// each a sheet rendered for the window-height tier nearest above the window and scaled to it,
+// drawn through one display list per character.
+//
+// Fonts (pixel size as a fraction of the window height H):
+//   0 Sans 0.024 H   1 Sans 0.029 H   2 Sans Bold 0.029 H   3 Serif 0.032 H
+//   4 Sans Condensed 0.022 H   5 (and 6) Sans Bold 0.040 H   7 Mono 0.026 H   8 Mono Bold 0.034 H
+//   9 Serif Bold 0.052 H   10 Sans Bold 0.075 H   11 Sans Condensed Bold 0.018 H   12 Serif Italic 0.032 H
+//
+// Colour-mask letters (one per character; any other byte keeps the current colour):
+//   a ice white   b dark blue   c cyan        d pale blue   e emerald   f fuchsia   g gold
+//   h grey        i indigo      j jade        k black       l lime      m magenta   n navy
+//   o orange      p pink        q aquamarine  r red         s silver    t teal      u ultramarine
+//   v violet      w white       x slate grey  y yellow      z frost
+//   capitals are the same colours dimmed to 60 %.
 #pragma once
 
 namespace render {
 
-inline constexpr int kFontCount = 12;
+inline constexpr int kFontSlots = 13;  // font numbers 0..12
+inline constexpr const char* kFontTableFile = "_tfonts.txt";
 
-// Loads the font sheets and their table from directory; 1 on success.
-int loadFonts(const char* directory);
+// Loads the font table and the sheets of the tier for a window of width x height from directory;
+// 1 on success, 0 when the table or a sheet is missing or broken.
+int loadFonts(const char* directory, int windowWidth, int windowHeight);
 // Deletes the fonts' display lists and textures.
 void releaseFonts();
-// Draws text (Windows-1251) with font fontNo at (x, y) inside area (x, y, w, h of the window).
-// colourMask, when its length equals the text's, colours each character by its letter.
-// skipFront and skipBack characters are left out. Leaves blending and texturing off.
+// Draws text (Windows-1251) with font fontNo; (x, y) is the lower-left corner of the line box in
+// window pixels (the baseline sits the font's descent above y). area (x, y, w, h in window pixels,
+// null = the whole window) clips the text. colourMask, when its length equals the text's, colours
+// each character by its letter. skipFront and skipBack characters are left out; the rest starts at x.
+// Sets its own projection; leaves blending and texturing off.
 void drawText(const char* text, int fontNo, int x, int y, const int* area, const char* colourMask, int skipFront,
               int skipBack);
-// Width in pixels of text drawn with fontNo.
+// Width in pixels of text drawn with fontNo (0 for an unknown font).
 int textWidth(const char* text, int fontNo);
+// Height of the font's line box in pixels (ascent + descent).
+int textHeight(int fontNo);
+// The colour of a mask letter; false for a byte that is not one.
+bool maskColour(char letter, float rgb[3]);
 
 }  // namespace render

@@ -421,6 +421,12 @@ void applyBuiltInTuning(GesturePad& pad) {
 int loadGestureTuning(GesturePad& pad, const char* path) {
   FILE* f = support::openFile(path, "rb");
   if (!f) return 0;
+  readGestureTuning(pad, f);
+  std::fclose(f);
+  return 1;
+}
+
+void readGestureTuning(GesturePad& pad, FILE* f) {
   support::skipLine(f);  // a title
   for (ButtonGesture& b : pad.buttons) {
     int* fields[] = {&b.holdThresholdMs, &b.doubleClickMs, &b.cooldownMs, &b.repeatMsHold, &b.repeatMsClickHold};
@@ -435,8 +441,6 @@ int loadGestureTuning(GesturePad& pad, const char* path) {
     int v = 0;
     if (readLineInts(f, &v, 1) == 1 && v >= -kPinLimit && v <= kPinLimit) *pin = v;
   }
-  std::fclose(f);
-  return 1;
 }
 
 void installGestureHandlers() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 namespace shell {
 
@@ -120,6 +121,7 @@ void releaseWheel(WheelState& wheel, int64_t now);
 void installGestureHandlers();
 // Reads a tuning file into pad (values not read keep theirs); 0 when it cannot be opened.
 int loadGestureTuning(GesturePad& pad, const char* path);
+void readGestureTuning(GesturePad& pad, FILE* stream);
 void applyBuiltInTuning(GesturePad& pad);
 // After the input actions of a glass frame: the gesture signals join the glass actions.
 void applyGlassGestureSignals();

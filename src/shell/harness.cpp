@@ -32,6 +32,7 @@ static const char kUsage[] =
     "  --script FILE     feed timed input from FILE (see README)\n"
     "  --record FILE     write this session's input and frame times to FILE\n"
     "  --stats           print frame-time statistics and peak memory at exit\n"
+    "  --gallery FILE    draw every picture and font into FILE (PNG) and exit\n"
     "  --help            show this help and exit\n"
     "  --version         show the version and exit\n";
 
@@ -76,6 +77,13 @@ int parseCommandLine(int argc, char** argv) {
         return 2;
       }
       (arg[2] == 's' ? o.scriptPath : o.recordPath) = file;
+    } else if (std::strcmp(arg, "--gallery") == 0) {
+      const char* file = value();
+      if (!file) {
+        std::fprintf(stderr, "brovka: --gallery takes a file name\n");
+        return 2;
+      }
+      o.galleryPath = file;
     } else if (std::strcmp(arg, "--stats") == 0) {
       o.stats = true;
     } else {

@@ -19,6 +19,7 @@ struct HarnessOptions {
   std::string scriptPath;
   std::string recordPath;
   bool stats = false;
+  std::string galleryPath;  // --gallery: draw every picture and font into this PNG, then quit
 };
 
 struct Harness {

@@ -17,6 +17,11 @@ void loadLabelTable(const char* fileName) {
   clearLabelTable();
   FILE* f = support::openFile(fileName, "rb");
   if (!f) return;
+  readLabelTable(f);
+  std::fclose(f);
+}
+
+void readLabelTable(FILE* f) {
   int count = 0;
   readLineInts(f, &count, 1);
   std::string line;
@@ -28,7 +33,6 @@ void loadLabelTable(const char* fileName) {
     if (!support::readTextLine(f, line)) break;
     labelTable.entries.push_back(line);          // Russian
   }
-  std::fclose(f);
 }
 
 const char* labelText(int n) {

@@ -2,6 +2,7 @@
 // the game shows the Russian one.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ extern LabelTable labelTable;
 // Empties the table and reads fileName; a file that cannot be opened leaves it empty.
 void loadLabelTable(const char* fileName);
 void clearLabelTable();
+// Appends the records of an open list (after the table was emptied).
+void readLabelTable(FILE* stream);
 // The Russian label of record n (from 1), or a marker: "..." for an empty table, ".0." for n < 1,
 // ".Z." when record n is not complete.
 const char* labelText(int n);

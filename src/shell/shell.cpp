@@ -8,6 +8,7 @@
 #include "audio/audio.h"
 #include "platform/platform.h"
 #include "render/draw2d.h"
+#include "render/gallery.h"
 #include "render/text.h"
 #include "shell/harness.h"
 #include "shell/actions.h"
@@ -178,6 +179,8 @@ void glassScreenFrame(int inputFocus) {
     runGestureStep(gesturePad, tickCount(), wheelBackThisFrame, wheelForwardThisFrame);
     evaluateAllActions();
     applyGlassGestureSignals();
+  } else {
+    clearFiredActions();
   }
   if (shell.skipDrawingOnce == 1) {
     shell.skipDrawingOnce = 0;
@@ -208,6 +211,11 @@ void campaignScreenFrame() {
 
 void runFrame(int inputFocus) {
   clearTooltip();
+  if (!harness.options.galleryPath.empty()) {
+    if (!render::galleryFrame(harness.options.galleryPath.c_str(), glWindow.windowWidth, glWindow.windowHeight))
+      shell.quitRequested = 1;
+    return;
+  }
   if (shell.glassScreenActive) glassScreenFrame(inputFocus);
   else campaignScreenFrame();
 }

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "render/slots.h"
 #include "render/text.h"
+#include "render/textures.h"
 #include "shell/actions.h"
 #include "shell/input.h"
 #include "support/files.h"
@@ -120,14 +122,28 @@ int initGL() {
   glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
   glLineWidth(1.0f);
 
-  if (!render::loadFonts("res/base")) return 0;
+  if (!render::loadFonts("res/base", w, h)) return 0;
+  if (!render::loadTextureList(render::textureTable, render::kTextureListFile)) {
+    messageBox("not Load TGA", "err", MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  // Slot 25 is drawn stretched to its edges: its border must not wrap around.
+  if (render::textureTable.slots[render::kSlotGlow].glName) {
+    render::bindTexture(render::kSlotGlow);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+  }
+  glDisable(GL_TEXTURE_2D);
   clearKeyState();
   // The input actions are required: without them nothing can be played.
   if (!loadActionDefinitions(kActionFile)) return 0;
   return 1;
 }
 
-void releaseGLObjects() { render::releaseFonts(); }
+void releaseGLObjects() {
+  render::releaseFonts();
+  render::releaseAllTextures();
+}
 
 void killGLWindow() {
   if (glWindow.glContext) releaseGLObjects();
