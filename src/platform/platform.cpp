@@ -1,6 +1,8 @@
 #include "platform/platform.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -8,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <ctime>
 #include <deque>
@@ -163,9 +166,18 @@ bool choosePixelFormat(WindowHandle window, int colourBits, int depthBits) {
 
 bool setPixelFormat(WindowHandle window) { return window != nullptr; }
 
+// Keeps the GL driver that the context loaded (Mesa's */dri/*_dri.so) in memory until exit, so
+// the leak checker can still name the driver's process-lifetime allocations at exit.
+static int pinDriver(struct dl_phdr_info* info, size_t, void*) {
+  if (info->dlpi_name && std::strstr(info->dlpi_name, "/dri/"))
+    dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+  return 0;
+}
+
 bool createGLContext(WindowHandle window) {
   if (!window) return false;
   window->gl = SDL_GL_CreateContext(window->sdl);
+  if (window->gl) dl_iterate_phdr(pinDriver, nullptr);
   return window->gl != nullptr;
 }
 

@@ -14,6 +14,7 @@
 #include "shell/window.h"
 #include "support/dump.h"
 #include "support/files.h"
+#include "ui/screens.h"
 
 namespace shell {
 
@@ -284,6 +285,7 @@ void writeDump(FILE* file) {
   dumpInputState(w);
   glass::writeGlassDump(w);
   glass::dumpTop20(w);
+  ui::dumpScreens(w);
 }
 
 bool writeDumpFile(const char* path) {
