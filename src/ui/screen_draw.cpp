@@ -156,20 +156,34 @@ static void drawSnow(const Widget* w) {
   float fallPx = kSnowFallPxPerMs * static_cast<float>(shell::frameClock.nowTickMs % 1000000u);
   flat();
   float unit = ht / 600.0f;
+  // One batch for all the flakes: each separate quad would be a draw of its own.
+  glLoadIdentity();
+  glBegin(GL_QUADS);
   for (int i = 0; i < kSnowflakes; ++i) {
     float size = (1.0f + 2.5f * hashUnit(i, 3)) * unit;
     float speed = 0.5f + hashUnit(i, 4);
     float y = ht - std::fmod(hashUnit(i, 2) * ht + fallPx * speed, ht);
     float x = hashUnit(i, 1) * wd + std::sin((y / ht + hashUnit(i, 5)) * 6.2831853f) * 6.0f * unit;
     glColor4f(0.85f, 0.92f, 1.0f, 0.25f + 0.5f * hashUnit(i, 6));
-    render::drawQuad(x, y, size, size, 1);
+    glVertex2f(x, y);
+    glVertex2f(x + size, y);
+    glVertex2f(x + size, y + size);
+    glVertex2f(x, y + size);
   }
+  glEnd();
 }
 
 void drawTitleBackground(Widget* w) {
   float x = static_cast<float>(w->x), y = static_cast<float>(w->y);
   float wd = static_cast<float>(w->width), ht = static_cast<float>(w->height);
   if (bindPicture(render::kSlotTitleBackground)) {
+    // The picture is drawn close to its own size: plain bilinear filtering looks the same as
+    // the mipmaps and costs a software renderer far less over the whole window.
+    static unsigned filteredName = 0;
+    if (filteredName != render::textureTable.slots[render::kSlotTitleBackground].glName) {
+      filteredName = render::textureTable.slots[render::kSlotTitleBackground].glName;
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    }
     render::setBlendMode(0);
     glColor4f(1, 1, 1, 1);
     render::drawQuad(x, y, wd, ht, 1);
