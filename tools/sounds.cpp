@@ -53,7 +53,8 @@ Samples soundTap() {
 // 4: a figure landing: a soft knock of ice on packed snow.
 Samples soundLanding() {
   Samples s = makeSilence(0.26);
-  addGlide(s, 0.0, 0.16, 210.0, 120.0, 0.9, 0.002, 0.045);
+  addGlide(s, 0.0, 0.16, 210.0, 120.0, 0.7, 0.002, 0.045);
+  addGlide(s, 0.0, 0.07, 660.0, 500.0, 0.6, 0.0015, 0.02);  // the knock small speakers carry
   addNoiseBurst(s, 0.0, 0.09, 900.0, 0.8, 0.45, 0.002, 0.025, 7);  // the snow's crunch
   addNoiseBurst(s, 0.012, 0.06, 2300.0, 1.2, 0.15, 0.002, 0.015, 9);
   addStrike(s, 0.003, 1900.0, kIce, 0.22, 0.001);  // a faint clink of the cubes

@@ -2,6 +2,7 @@
 #include "audio/soundpack.h"
 
 #include <AL/al.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <new>
@@ -17,7 +18,11 @@ static constexpr long kMaxSoundFileBytes = 16L * 1024 * 1024;
 
 WholeFile readWholeFile(const char* path) {
   WholeFile file;
-  FILE* f = support::openFile(path, "rb");
+  // Only plain files: a directory has no length, and opening a pipe would wait for a writer.
+  struct stat st;
+  std::string name = support::resolveResource(path);
+  if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return file;
+  FILE* f = std::fopen(name.c_str(), "rb");
   if (!f) return file;
   if (std::fseek(f, 0, SEEK_END) == 0) file.length = std::ftell(f);
   if (file.length < 0) file.length = 0;

@@ -13,7 +13,7 @@ inline constexpr int kWavHeaderBytes = 44;  // the canonical RIFF/WAVE header, s
 inline constexpr int kPackSampleRateHz = 22050;
 
 struct WholeFile {
-  std::unique_ptr<uint8_t[]> data;  // null when the file is missing, empty or too large
+  std::unique_ptr<uint8_t[]> data;  // null when the file is missing, empty, too large or not a plain file
   long length = 0;                  // the file's length, 0 when it could not be opened
 };
 WholeFile readWholeFile(const char* path);

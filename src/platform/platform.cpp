@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
+#include <link.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -9,8 +10,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <cstdlib>
 #include <ctime>
 #include <deque>
 
@@ -124,6 +125,7 @@ bool registerWindowClass(WindowProc proc) {
   state.windowProc = proc;
   if (!state.videoUp) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    pinLoadedLibraries();
     state.videoUp = true;
     openGamepads();  // optional: without it the keyboard and mouse still play
   }
@@ -165,26 +167,17 @@ bool choosePixelFormat(WindowHandle window, int colourBits, int depthBits) {
 
 bool setPixelFormat(WindowHandle window) { return window != nullptr; }
 
-// The GL vendor library and its driver are loaded with the first context and unloaded before the
-// process's leak check, which then cannot name them in its reports (nor match the suppressions);
-// marking them never-unload keeps their own allocations recognisable.
-static void pinGLDriverLibraries() {
-  FILE* maps = std::fopen("/proc/self/maps", "r");
-  if (!maps) return;
-  char line[1024];
-  while (std::fgets(line, sizeof line, maps)) {
-    char* path = std::strchr(line, '/');
-    if (!path || (!std::strstr(path, "_dri.so") && !std::strstr(path, "libGLX_mesa"))) continue;
-    path[std::strcspn(path, "\n")] = 0;
-    dlopen(path, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-  }
-  std::fclose(maps);
+static int pinLibrary(struct dl_phdr_info* info, size_t, void*) {
+  if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+  return 0;
 }
+
+void pinLoadedLibraries() { dl_iterate_phdr(pinLibrary, nullptr); }
 
 bool createGLContext(WindowHandle window) {
   if (!window) return false;
   window->gl = SDL_GL_CreateContext(window->sdl);
-  if (window->gl) pinGLDriverLibraries();
+  if (window->gl) pinLoadedLibraries();
   return window->gl != nullptr;
 }
 

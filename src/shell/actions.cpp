@@ -125,9 +125,10 @@ int loadActionDefinitions(const char* path) {
 // ---- evaluation ---------------------------------------------------------------------------------
 
 // Keys that type text belong to the editor while a text entry runs, so typing a name does not also
-// move the figure or press the on-screen letter keys.
+// move the figure or press the on-screen letter keys. Space stays an action key: it is the
+// controller's turn button, and a typed space arrives in a frame the letter keyboard ignores.
 static bool typesText(int code) {
-  return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || code == VK_SPACE ||
+  return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') ||
          (code >= VK_NUMPAD0 && code <= VK_DIVIDE) || (code >= VK_OEM_1 && code <= VK_OEM_3) ||
          (code >= VK_OEM_4 && code <= VK_OEM_7) || code == 0xE2;
 }
@@ -335,6 +336,10 @@ void evaluateActions(int first, int last) {
       a.fired = 0;
     }
   }
+}
+
+void clearFiredActions() {
+  for (InputAction& a : actionTable.actions) a.fired = 0;
 }
 
 int rotateKeyAccepts(int key) {

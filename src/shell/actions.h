@@ -78,6 +78,9 @@ void loadActionDefinition(InputAction& action, FILE* stream);
 int loadActionDefinitions(const char* path);
 // Evaluates the actions first..last of the table (inclusive) against this frame's keys.
 void evaluateActions(int first, int last);
+// A frame without the input phase (the glass while the window has no focus) fires nothing, so the
+// pointer routing never sees the last focused frame's click again.
+void clearFiredActions();
 // Both screen frames: the whole table.
 inline void evaluateAllActions() { evaluateActions(0, kActionCount - 1); }
 // The continue prompt's test: key is one of the rotate action's keys and the glass accepts keys now;

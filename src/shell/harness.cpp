@@ -7,6 +7,7 @@
 
 #include "audio/audio.h"
 #include "glass/game.h"
+#include "glass/view.h"
 #include "glass/top20.h"
 #include "render/screenshot.h"
 #include "shell/input.h"
@@ -14,6 +15,7 @@
 #include "shell/window.h"
 #include "support/dump.h"
 #include "support/files.h"
+#include "ui/screens.h"
 
 namespace shell {
 
@@ -283,7 +285,9 @@ void writeDump(FILE* file) {
   audio::dumpSound(w);
   dumpInputState(w);
   glass::writeGlassDump(w);
+  glass::dumpGlassView(w);
   glass::dumpTop20(w);
+  ui::dumpScreens(w);
 }
 
 bool writeDumpFile(const char* path) {

@@ -6,10 +6,13 @@
 #include <cstring>
 
 #include "audio/audio.h"
+#include "glass/view.h"
 #include "platform/platform.h"
 #include "render/draw2d.h"
 #include "render/gallery.h"
+#include "render/slots.h"
 #include "render/text.h"
+#include "render/textures.h"
 #include "shell/harness.h"
 #include "shell/actions.h"
 #include "shell/gestures.h"
@@ -18,6 +21,10 @@
 #include "shell/startup.h"
 #include "shell/window.h"
 #include "support/random.h"
+#include "ui/frame_input.h"
+#include "ui/screen_draw.h"
+#include "ui/screens.h"
+#include "ui/widget.h"
 
 namespace shell {
 
@@ -78,21 +85,21 @@ void clearTooltip() {
   tooltip.tooltipTitle = tooltip.tooltipLine1 = tooltip.tooltipLine2 = tooltip.tooltipLine3 = nullptr;
 }
 
-void drawTooltip(const int* panel) {
+void drawTooltip(const ui::Widget* panel) {
   if (!panel) return;
   if (!tooltip.tooltipTitle && !tooltip.tooltipLine1 && !tooltip.tooltipLine2 && !tooltip.tooltipLine3) return;
   int W = glWindow.windowWidth, H = glWindow.windowHeight;
-  int x = panel[0], y = panel[1], width = panel[2], height = panel[3];
+  int x = panel->x, y = panel->y, width = panel->width, height = panel->height;
   int q = height / 4;
   const int area[4] = {0, 0, W, H};
   render::setBlendMode(38);
+  render::bindTexture(render::kSlotTooltip);
   glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
   if (!tooltip.tooltipLine1) {
     glColor4f(0.4f, 0.2f, 0.3f, 0.85f);
     render::drawQuad(static_cast<float>(x), static_cast<float>(y - q), static_cast<float>(width),
                      static_cast<float>(height), 1);
-    glColor4f(0.7f, 0.8f, 1.0f, 0.8f);
-    if (tooltip.tooltipTitle) render::drawText(tooltip.tooltipTitle, 5, x + q, y, area, nullptr, 0, 0);
+    ui::drawCaption(panel, 5, tooltip.tooltipTitle, 0.7f, 0.8f, 1.0f, 0.8f);
     return;
   }
   int top = y + static_cast<int>(0.04 * H);
@@ -173,12 +180,20 @@ static int wheelBackThisFrame = 0;
 static int wheelForwardThisFrame = 0;
 
 void glassScreenFrame(int inputFocus) {
+  glass::finishSettingsTextEntry();
+  glass::applyGlassPanelVisibility();
   if (inputFocus == 1) {
     tickFrameClock();
     readCursor();
     runGestureStep(gesturePad, tickCount(), wheelBackThisFrame, wheelForwardThisFrame);
     evaluateAllActions();
     applyGlassGestureSignals();
+    ui::readFrameInput();
+    ui::handleExitPanel();
+    // The two-button pause toggle ends the frame at once.
+    if (!glass::runGlassGameInput()) return;
+  } else {
+    clearFiredActions();
   }
   if (shell.skipDrawingOnce == 1) {
     shell.skipDrawingOnce = 0;
@@ -187,6 +202,13 @@ void glassScreenFrame(int inputFocus) {
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
   glClearDepth(1.0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glass::drawGlassScene();
+  ui::routePointer(inputFocus == 1 ? ui::frameInput.click : 0, nullptr);
+  render::beginOrtho2D(0, static_cast<float>(glWindow.windowWidth), 0, static_cast<float>(glWindow.windowHeight));
+  ui::drawWidgetTree();
+  glass::drawGlassPanelFrames();
+  render::endOrtho2D();
+  glass::drawGlassHud();
   if (inputFocus == 0) drawPauseOverlay();
   if (shell.debugOverlayOn == 1) drawDebugOverlay();
 }
@@ -197,6 +219,9 @@ void campaignScreenFrame() {
   tooltip.rememberedCursorY = shell.cursorY;
   if (shell.freeHandMode == 1) runGestureStep(gesturePad, tickCount(), wheelBackThisFrame, wheelForwardThisFrame);
   evaluateAllActions();
+  ui::readFrameInput();
+  ui::handleExitPanel();
+  ui::routeCampaignScreen();
   if (shell.skipDrawingOnce == 1) {
     shell.skipDrawingOnce = 0;
     return;
@@ -204,6 +229,9 @@ void campaignScreenFrame() {
   glViewport(0, 0, glWindow.windowWidth, glWindow.windowHeight);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   render::beginOrtho2D(0, static_cast<float>(glWindow.windowWidth), 0, static_cast<float>(glWindow.windowHeight));
+  ui::drawWidgetTree();
+  drawTooltip(ui::screens.noticeStrip);
+  if (shell.freeHandMode != 1) ui::drawPointer(shell.cursorX, shell.cursorY);
   render::endOrtho2D();
 }
 
@@ -260,6 +288,7 @@ int runProgram() {
     return 0;
   }
   audio::initSound();
+  glass::setUpGlassScreen();
   setUpGame();
   shell.windowActive = 1;
   showCursor(false);

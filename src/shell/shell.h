@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+namespace ui {
+struct Widget;
+}
+
 namespace shell {
 
 struct ShellState {
@@ -60,8 +64,8 @@ void tickFrameClockScaled();
 
 void setTooltip(const char* title, const char* line1, const char* line2, const char* line3);
 void clearTooltip();
-// Draws the tooltip anchored to a panel rectangle (x, y, width, height); null = no panel.
-void drawTooltip(const int* panelRect);
+// Draws the tooltip anchored to the tooltip panel widget; null = no panel, nothing drawn.
+void drawTooltip(const ui::Widget* panel);
 void drawPauseOverlay();
 void drawDebugOverlay();
 

@@ -1,9 +1,14 @@
 #include "shell/startup.h"
 
 #include "audio/audio.h"
+#include "glass/figures.h"
+#include "glass/game.h"
+#include "glass/hooks.h"
+#include "glass/stages.h"
 #include "glass/top20.h"
 #include "platform/platform.h"
 #include "shell/gestures.h"
+#include "shell/input.h"
 #include "shell/shell.h"
 
 namespace shell {
@@ -12,12 +17,39 @@ StartupHooks startupHooks;
 
 static constexpr int kFrameDelayMs = 10;
 
+// ---- where input meets the glass -----------------------------------------------------------------
+
+// The continue prompt waits with the result panel, unless its key lock runs, a name is entered
+// or the settings menu is open over it.
+static int glassWaitsForPlayer() {
+  const glass::GlassGame& g = glass::game;
+  return shell.glassScreenActive && g.awaitingPlayer && g.panelKeyLock <= 0 && g.gameOverState != 5 &&
+                 !glass::hookMenuOverlayShown() && !textEntryActive()
+             ? 1
+             : 0;
+}
+
+static void continueGlass() { glass::continueAfterPanel(); }
+
+// A game in play that no menu holds: the wheel may then take a stored piece.
+static int glassPlaying() {
+  const glass::GlassGame& g = glass::game;
+  return g.chooserState == 2 && g.gameOverState == 0 && !g.awaitingPlayer && !glass::hookMenuOverlayShown() ? 1 : 0;
+}
+
+static void wireInput() {
+  continuePrompt = ContinuePromptHooks{.waiting = glassWaitsForPlayer, .proceed = continueGlass};
+  gestureHooks.glassPlaying = glassPlaying;
+  gestureHooks.useStoredPiece = glass::useStoredPiece;
+}
+
 void setUpGame() {
   installGestureHandlers();
   glass::installTop20Hooks();
+  wireInput();
   // A missing panel ends the program quietly before its first frame.
   if (startupHooks.missingGlassPanels && startupHooks.missingGlassPanels() > 0) shell.quitRequested = 1;
-  if (startupHooks.startFirstGlassGame) startupHooks.startFirstGlassGame();
+  glass::setUpGlassGame();
   shell.debugOverlayOn = 0;
   shell.frameDelayMs = kFrameDelayMs;
   audio::createSources();

@@ -3,16 +3,15 @@
 
 namespace shell {
 
-// What set-up asks of the screens and the glass, filled by the modules that own them; an unset
-// entry is a step whose owner is not there yet.
+// What set-up asks of the screens, filled by the widget tree when it builds them; unset = the
+// screens are not built and there is nothing to check.
 struct StartupHooks {
   int (*missingGlassPanels)() = nullptr;  // how many of the glass screen's eight switched panels are missing
-  void (*startFirstGlassGame)() = nullptr;  // the glass game's first state: variant 1, started
 };
 extern StartupHooks startupHooks;
 
-// In order: the gesture pad, the panel check, the first glass game, the shell's defaults, the
-// three sound sources, the frame clock's start.
+// In order: the gesture pad (and the input hooks of the glass), the panel check, the first glass
+// game (variant 1), the shell's defaults, the three sound sources, the frame clock's start.
 void setUpGame();
 
 }  // namespace shell

@@ -14,6 +14,8 @@
 #include "shell/input.h"
 #include "support/files.h"
 #include "support/text.h"
+#include "ui/screens.h"
+#include "ui/widget.h"
 
 namespace shell {
 
@@ -134,6 +136,8 @@ int initGL() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
   }
   glDisable(GL_TEXTURE_2D);
+  ui::initRootWidget(w, h);
+  ui::buildScreens();
   clearKeyState();
   // The input actions are required: without them nothing can be played.
   if (!loadActionDefinitions(kActionFile)) return 0;
@@ -142,6 +146,7 @@ int initGL() {
 
 void releaseGLObjects() {
   render::releaseFonts();
+  ui::releaseScreens();
   render::releaseAllTextures();
 }
 

@@ -1,5 +1,6 @@
 // The sound list reader: numbering, clamping, duplicates, short lists and broken WAV files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -142,6 +143,8 @@ TEST(ReadWholeFile, GivesTheBytesOrNothing) {
   EXPECT_EQ(0, empty.length);
   EXPECT_FALSE(audio::readWholeFile(dir.file("missing.bin").c_str()).data);
   EXPECT_FALSE(audio::readWholeFile(dir.path.c_str()).data);  // a directory
+  ASSERT_EQ(0, mkfifo(dir.file("pipe").c_str(), 0600));
+  EXPECT_FALSE(audio::readWholeFile(dir.file("pipe").c_str()).data);  // returns at once, no writer needed
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 // Input actions: the definition reader and the per-frame evaluation rules.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "shell/actions.h"
 #include "shell/input.h"
 #include "shell/shell.h"
+#include "support/files.h"
 
 namespace {
 
@@ -342,6 +347,52 @@ TEST_F(ActionsTest, TypingKeysBelongToTheEditorDuringTextEntry) {
   finishTextEntry(&flag, text, 1);
   frame(16);
   EXPECT_EQ(letters.fired, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The README's controls table names the keys of every action of sig.txt, in table order.
+TEST(ActionDefinitions, TheReadmeControlsTableMatchesTheList) {
+  const std::map<std::string, int> codes = {
+      {"left mouse button", 1}, {"right mouse button", 2}, {"Backspace", 8}, {"Enter", 13}, {"Pause", 19},
+      {"Space", 32}, {"Left arrow", 37}, {"Up arrow", 38}, {"Right arrow", 39}, {"Down arrow", 40},
+      {"Delete", 46}, {"numpad 0", 96}, {"numpad 2", 98}, {"numpad 4", 100}, {"numpad 5", 101},
+      {"numpad 6", 102}, {"numpad 8", 104},
+  };
+  ASSERT_EQ(loadActionDefinitions(BROVKA_RES_DIR "/base/sig.txt"), 1);
+  std::ifstream readme(BROVKA_SOURCE_DIR "/README.md");
+  ASSERT_TRUE(readme.good());
+  int rows = 0;
+  bool inControls = false;
+  for (std::string line; std::getline(readme, line);) {
+    if (line.rfind("## ", 0) == 0) inControls = line == "## Controls";
+    if (!inControls || line.rfind("| ", 0) != 0 || line.size() < 3 || !std::isdigit(static_cast<unsigned char>(line[2])))
+      continue;
+    // | slot | action | keys | fires |
+    std::vector<std::string> cells;
+    std::stringstream row(line.substr(1));
+    for (std::string cell; std::getline(row, cell, '|');) cells.push_back(support::trimBlanks(cell));
+    ASSERT_GE(cells.size(), 3u) << line;
+    int slot = std::stoi(cells[0]);
+    ASSERT_TRUE(slot >= 0 && slot < shell::kDefinedActions) << line;
+    const shell::InputAction& a = shell::actionTable.actions[slot];
+    EXPECT_EQ(cells[1].substr(0, cells[1].find(' ')), a.name) << line;
+    std::vector<int> listed;
+    std::stringstream keyNames(cells[2]);
+    for (std::string name; std::getline(keyNames, name, ',');) {
+      name = support::trimBlanks(name);
+      auto known = codes.find(name);
+      listed.push_back(known != codes.end() ? known->second : name.size() == 1 ? name[0] : -1);
+    }
+    std::vector<int> bound;
+    for (int key : {a.key1, a.key2, a.key3})
+      if (key != 0) bound.push_back(key);
+    EXPECT_EQ(listed, bound) << line;
+    ++rows;
+  }
+  EXPECT_EQ(rows, shell::kDefinedActions);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ class PlayTest : public ::testing::Test {
     frameClock.nowTickMs = 1000000;
     glass::game = glass::GlassGame{};
     glass::resetGlassHooks();
+    gestureHooks = GestureHooks{};
     support::seedRandom(7);
     glass::startExtraGame(1);
     glass::GlassGame& g = glass::game;

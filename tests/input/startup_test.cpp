@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "glass/game.h"
 #include "glass/top20.h"
 #include "platform/win.h"
 #include "shell/gestures.h"
@@ -90,6 +91,36 @@ TEST(SetUp, DefaultsAndTheNameEntryOfTheTable) {
   std::string name;
   EXPECT_EQ(finishTextEntry(&state, name, 1), 1);
   EXPECT_EQ(name, "Petya");
+}
+
+TEST(SetUp, TheGlassResultPanelTakesEnterAndSpace) {
+  setUpGame();
+  EXPECT_EQ(glass::game.variant, 1);
+  keys = KeyState{};
+  shell::shell.glassScreenActive = 1;  // the prompt belongs to the glass screen
+  struct Case {
+    const char* what;
+    int keyLock;
+    int gameOverState;
+    bool continues;
+  };
+  const Case cases[] = {
+      {"waiting", 0, 0, true},
+      {"during the panel's key lock", 500, 0, false},
+      {"while a name is entered", 0, 5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    glass::game.awaitingPlayer = true;
+    glass::game.panelKeyLock = c.keyLock;
+    glass::game.gameOverState = c.gameOverState;
+    windowProc(nullptr, platform::WM_KEYDOWN, platform::VK_SPACE, 0);
+    EXPECT_EQ(keys.keyDown[platform::VK_SPACE], c.continues ? 0 : 1);
+    windowProc(nullptr, platform::WM_KEYUP, platform::VK_SPACE, 0);
+    EXPECT_EQ(glass::game.awaitingPlayer, !c.continues);
+  }
+  glass::game.gameOverState = 0;
+  shell::shell.glassScreenActive = 0;
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+// Draw and click callbacks of the widgets this module builds: the title screen, the corner strip,
+// the exit panel, the settings menu's captions, the glass title line, and the pointer.
+#pragma once
+
+#include "ui/widget.h"
+
+namespace ui {
+
+// The hero choice (title) screen.
+void drawTitleBackground(Widget* w);
+void drawTitleBar(Widget* w);
+void drawTitleCaption(Widget* w);
+void drawStoryFrame(Widget* w);
+void drawStoryLine(Widget* w);  // line `index` of the story
+void drawLineFrame(Widget* w);
+void drawExtraGameCaption(Widget* w);
+void drawSwitch(Widget* w);       // a toggle's frame
+void drawSwitchLight(Widget* w);  // its inner light, yellow while the flag is on
+void clickDarkGlass(Widget* w);
+void clickFreeHand(Widget* w);
+void drawHeroCard(Widget* w);
+void drawHeroName(Widget* w);
+void clickHeroCard(Widget* w);
+void drawVariantButton(Widget* w);
+void clickVariantButton(Widget* w);
+
+// The corner strip and the exit panel.
+void drawCornerStrip(Widget* w);
+void drawMinimiseButton(Widget* w);
+void clickMinimiseButton(Widget* w);
+void drawQuitButton(Widget* w);
+void clickQuitButton(Widget* w);
+void drawEscButton(Widget* w);
+void clickEscButton(Widget* w);
+void drawExitPanel(Widget* w);
+void drawExitStrip(Widget* w);
+void drawExitMinimise(Widget* w);
+void drawExitMinimiseHint(Widget* w);
+void drawExitCancel(Widget* w);
+void drawExitQuit(Widget* w);
+void drawExitQuitHint(Widget* w);
+
+// The settings menu's head and foot, and the glass screen's title line.
+void drawSettingsHead(Widget* w);
+void drawSettingsFoot(Widget* w);
+void drawGlassTitleLine(Widget* w);
+
+// The custom pointer: a 32 x 32 picture whose top-left corner is at the cursor.
+void drawPointer(int cursorX, int cursorY);
+
+// Hero and variant names as the title screen shows them (Windows-1251); index from 1.
+const char* heroName(int hero);
+const char* variantTooltip(int variant);
+
+}  // namespace ui
