@@ -324,15 +324,13 @@ void drawVariantButton(Widget* w) {
   bool selected = isSelected(w);
   float x = static_cast<float>(w->x), y = static_cast<float>(w->y);
   float wd = static_cast<float>(w->width), ht = static_cast<float>(w->height);
-  if (hot || selected) {
-    flat();
-    glColor4f(1.0f, 0.95f, 0.5f, hot ? 0.45f : 0.25f);
-    render::drawQuad(x - 3, y - 3, wd + 6, ht + 6, 1);
-  }
+  // The glow keeps inside the button's box: the picture sits a little inside it.
+  float inset = hot || selected ? 3.0f : 0.0f;
+  if (hot || selected) fill(x, y, wd, ht, 1.0f, 0.95f, 0.5f, hot ? 0.55f : 0.3f);
   if (bindPicture(render::kSlotVariantFirst + w->index - 1)) {
     render::setBlendMode(38);
     glColor4f(1, 1, 1, 1);
-    render::drawQuad(x, y, wd, ht, 1);
+    render::drawQuad(x + inset, y + inset, wd - 2 * inset, ht - 2 * inset, 1);
   } else {
     icePanel(w, hot ? 1.0f : 0.2f);
     FormattedText number = formatText("%d", w->index);
