@@ -9,6 +9,7 @@
 #include "glass/stages.h"
 #include "render/draw2d.h"
 #include "render/slots.h"
+#include "render/text.h"
 #include "render/textures.h"
 #include "shell/shell.h"
 #include "shell/window.h"
@@ -23,6 +24,7 @@ static constexpr int kTitleFont = 5;
 static constexpr int kStoryFont = 1;
 static constexpr int kHeroNameFont = 4;
 static constexpr int kButtonFont = 4;
+static constexpr int kHeroNameFontBold = 2;
 static constexpr int kBigFont = 5;
 
 static constexpr int kSnowflakes = 70;
@@ -324,15 +326,13 @@ void drawVariantButton(Widget* w) {
   bool selected = isSelected(w);
   float x = static_cast<float>(w->x), y = static_cast<float>(w->y);
   float wd = static_cast<float>(w->width), ht = static_cast<float>(w->height);
-  if (hot || selected) {
-    flat();
-    glColor4f(1.0f, 0.95f, 0.5f, hot ? 0.45f : 0.25f);
-    render::drawQuad(x - 3, y - 3, wd + 6, ht + 6, 1);
-  }
+  // The glow keeps inside the button's box: the picture sits a little inside it.
+  float inset = hot || selected ? 3.0f : 0.0f;
+  if (hot || selected) fill(x, y, wd, ht, 1.0f, 0.95f, 0.5f, hot ? 0.55f : 0.3f);
   if (bindPicture(render::kSlotVariantFirst + w->index - 1)) {
     render::setBlendMode(38);
     glColor4f(1, 1, 1, 1);
-    render::drawQuad(x, y, wd, ht, 1);
+    render::drawQuad(x + inset, y + inset, wd - 2 * inset, ht - 2 * inset, 1);
   } else {
     icePanel(w, hot ? 1.0f : 0.2f);
     FormattedText number = formatText("%d", w->index);
@@ -419,10 +419,19 @@ void drawExitStrip(Widget* w) {
   render::drawColourGradientH(0.5f, 0.9f, 1.0f, 0.9f, 0.0f, x + wd * 0.5f, y, wd * 0.5f, 2, 1);
 }
 
-void drawExitMinimise(Widget* w) { drawCaption(w, kBigFont, "свернуть окно <"_cp, 0.9f, 0.9f, 0.6f, 1.0f); }
+// The exit strip's big captions are wider than their boxes in small windows: then a smaller bold
+// font keeps them whole instead of cut at the box.
+static void fittedCaption(const Widget* w, const char* text, float r, float g, float b, float a) {
+  int font = kBigFont;
+  for (int smaller : {kHeroNameFontBold, kStoryFont})
+    if (render::textWidth(text, font) > w->width) font = smaller;
+  drawCaption(w, font, text, r, g, b, a);
+}
+
+void drawExitMinimise(Widget* w) { fittedCaption(w, "свернуть окно <"_cp, 0.9f, 0.9f, 0.6f, 1.0f); }
 void drawExitMinimiseHint(Widget* w) { drawCaption(w, kButtonFont, "левая мышки"_cp, 0.3f, 0.6f, 0.7f, 0.4f); }
-void drawExitCancel(Widget* w) { drawCaption(w, kBigFont, "Esc отмена"_cp, 0.7f, 0.7f, 0.7f, 1.0f); }
-void drawExitQuit(Widget* w) { drawCaption(w, kBigFont, "> выход из игры"_cp, 0.9f, 0.9f, 0.6f, 1.0f); }
+void drawExitCancel(Widget* w) { fittedCaption(w, "Esc отмена"_cp, 0.7f, 0.7f, 0.7f, 1.0f); }
+void drawExitQuit(Widget* w) { fittedCaption(w, "> выход из игры"_cp, 0.9f, 0.9f, 0.6f, 1.0f); }
 void drawExitQuitHint(Widget* w) { drawCaption(w, kButtonFont, "правая мышки"_cp, 0.3f, 0.6f, 0.7f, 0.4f); }
 
 // ---- the settings menu and the glass title line -------------------------------------------------
