@@ -84,6 +84,7 @@ struct Top20State {
   int nameEntryActive = 0;
   int selectedKey = 1;     // 1..33 on the letter keyboard
   int keyCooldownMs = 0;   // a key press waits for this to run out
+  int dropHeld = 0;        // drop fires every frame it is held; the grid takes one row per press
   GameResult pending;      // the game whose entry is being named
 };
 extern Top20State top20;

@@ -44,11 +44,14 @@ class Top20GameTest : public ::testing::Test {
   }
 };
 
-// Runs the game-over states frame by frame, with the glass actions fired in each frame as given.
+// Runs the game-over states frame by frame; with an action, it is pressed in one frame and let go
+// in the next, `frames` times.
 void stepGameOverFrames(int frames, int fired = -1) {
-  for (int i = 0; i < frames; ++i)
+  for (int i = 0; i < frames; ++i) {
     glass::stepGameOver(fired == shell::kActionLeft, fired == shell::kActionRight, fired == shell::kActionRotate,
                         fired == shell::kActionDrop);
+    if (fired >= 0) glass::stepGameOver();
+  }
 }
 
 // Ends the running game with score and waits (about 2.3 s of frames) for the ranking.
@@ -94,6 +97,7 @@ TEST_F(Top20GameTest, AGameLoadsTheTableShowsTheLiveRowAndTakesTwoNames) {
   endGameWith(950);
   ASSERT_EQ(game.gameOverState, 5);
   EXPECT_EQ(top20.highlightRow, 2);
+  stepGameOverFrames(1);                      // a frame without the drop that ended the game
   stepGameOverFrames(2, shell::kActionDrop);  // key 23
   stepGameOverFrames(3, shell::kActionRight);  // key 26
   stepGameOverFrames(1, shell::kActionRotate);
