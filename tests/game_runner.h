@@ -59,12 +59,19 @@ inline GameRun runGame(const TempDir& dir, const std::vector<std::string>& args,
   for (const std::string& a : args) command += " '" + a + "'";
   command += " 2>&1";
   GameRun run;
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return run;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) run.output.append(buffer, n);
-  int status = pclose(p);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  // The leak checker's own thread-stopping at exit now and then crashes on a thread of the system
+  // libraries ("LeakSanitizer has encountered a fatal error"): that is the tool failing, not a
+  // finding, so such a run is made again. Runs are deterministic, so a real fault repeats.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    run = GameRun{};
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return run;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) run.output.append(buffer, n);
+    int status = pclose(p);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (run.output.find("LeakSanitizer has encountered a fatal error") == std::string::npos) break;
+  }
   return run;
 }
 

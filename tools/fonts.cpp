@@ -5,13 +5,13 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <thread>
 #include <vector>
 
 #include "assets.h"
-#include "canvas.h"
 #include "support/text.h"
 
 namespace tools {
@@ -82,6 +82,43 @@ static std::vector<float> inkDistance(const std::vector<float>& coverage, int w,
       at(x, y) = v;
     }
   return d;
+}
+
+// A run-length TGA of 32-bit pixels given as little-endian BGRA words, rows top first.
+static std::string encodeTga32(const std::vector<uint32_t>& pixels, int width, int height) {
+  std::string out(18, '\0');
+  out[2] = 10;
+  out[12] = static_cast<char>(width & 255);
+  out[13] = static_cast<char>(width >> 8);
+  out[14] = static_cast<char>(height & 255);
+  out[15] = static_cast<char>(height >> 8);
+  out[16] = 32;
+  out[17] = 8 | 0x20;  // alpha bits; rows top first
+  auto put = [&](uint32_t p) {
+    char b[4] = {static_cast<char>(p & 255), static_cast<char>((p >> 8) & 255), static_cast<char>((p >> 16) & 255),
+                 static_cast<char>(p >> 24)};
+    out.append(b, 4);
+  };
+  for (int y = 0; y < height; ++y) {
+    const uint32_t* row = pixels.data() + static_cast<std::size_t>(y) * width;
+    int x = 0;
+    while (x < width) {
+      int run = 1;
+      while (x + run < width && run < 128 && row[x + run] == row[x]) ++run;
+      if (run > 1) {
+        out.push_back(static_cast<char>(0x80 | (run - 1)));
+        put(row[x]);
+        x += run;
+        continue;
+      }
+      int start = x;
+      while (x < width && x - start < 128 && !(x + 1 < width && row[x + 1] == row[x])) ++x;
+      if (x == start) ++x;
+      out.push_back(static_cast<char>(x - start - 1));
+      for (int k = start; k < x; ++k) put(row[k]);
+    }
+  }
+  return out;
 }
 
 struct SheetResult {
@@ -167,15 +204,17 @@ static SheetResult renderSheet(FT_Library library, const FontRecipe& recipe, int
   int sheetH = 16;
   while (sheetH < used) sheetH *= 2;
 
-  Canvas sheet(sheetW, sheetH);
+  // White ink over a black halo: four bytes a pixel, B = G = R = luminance, then alpha.
+  std::vector<uint32_t> sheet(static_cast<std::size_t>(sheetW) * sheetH, 0);
   for (Glyph* g : order)
     for (int gy = 0; gy < g->height; ++gy)
       for (int gx = 0; gx < g->width; ++gx) {
         std::size_t i = static_cast<std::size_t>(gy) * g->width + gx;
-        float l = g->luminance[i];
-        sheet.at(g->x + gx, g->y + gy) = Rgba{l, l, l, g->alpha[i]};
+        auto l = static_cast<uint32_t>(std::lround(g->luminance[i] * 255.0f));
+        auto a = static_cast<uint32_t>(std::lround(g->alpha[i] * 255.0f));
+        sheet[static_cast<std::size_t>(g->y + gy) * sheetW + g->x + gx] = l | (l << 8) | (l << 16) | (a << 24);
       }
-  result.tga = encodeTga(sheet, 32, true);
+  result.tga = encodeTga32(sheet, sheetW, sheetH);
 
   char line[160];
   result.metrics = "br-ROVKA font sheet: size ascent descent lineHeight sheetWidth sheetHeight, then per "
@@ -202,14 +241,22 @@ bool writeFonts(const AssetPaths& paths) {
   constexpr int kTierCount = static_cast<int>(sizeof kTiers / sizeof kTiers[0]);
   std::vector<SheetResult> sheets(static_cast<std::size_t>(kFontCount * kTierCount));
   // One FreeType library per worker: a library and its faces are not shared across threads.
-  unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+  // The biggest sheets first, handed out one at a time, so the workers finish together.
+  std::vector<std::size_t> order(sheets.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  auto size = [&](std::size_t i) { return kFonts[i / kTierCount].emFraction * static_cast<float>(kTiers[i % kTierCount]); };
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return size(a) > size(b); });
+  std::atomic<std::size_t> next{0};
+  unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 6u);
   std::vector<std::thread> pool;
   for (unsigned w = 0; w < workers; ++w)
-    pool.emplace_back([&, w] {
+    pool.emplace_back([&] {
       FT_Library library = nullptr;
       if (FT_Init_FreeType(&library) != 0) return;
-      for (std::size_t i = w; i < sheets.size(); i += workers)
+      for (std::size_t k; (k = next++) < order.size();) {
+        std::size_t i = order[k];
         sheets[i] = renderSheet(library, kFonts[i / kTierCount], kTiers[i % kTierCount]);
+      }
       FT_Done_FreeType(library);
     });
   for (std::thread& t : pool) t.join();

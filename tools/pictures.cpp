@@ -1,6 +1,7 @@
 // Every picture of the game as a TGA file, and the texture list "res/base/pix_start.txt" that puts
 // them into their slots. Pictures are painted on worker threads; the bytes never depend on them.
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -134,11 +135,12 @@ bool writePictures(const AssetPaths& paths) {
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     return table[a].width * table[a].height > table[b].width * table[b].height;
   });
+  std::atomic<std::size_t> next{0};
   unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 6u);
   std::vector<std::thread> pool;
   for (unsigned w = 0; w < workers; ++w)
-    pool.emplace_back([&, w] {
-      for (std::size_t k = w; k < order.size(); k += workers) painted[order[k]] = paintPicture(table[order[k]], paths.res);
+    pool.emplace_back([&] {
+      for (std::size_t k; (k = next++) < order.size();) painted[order[k]] = paintPicture(table[order[k]], paths.res);
     });
   for (std::thread& th : pool) th.join();
 

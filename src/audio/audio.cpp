@@ -90,7 +90,9 @@ static int openDevice(bool* reported) {
 void initSound() {
   sound.soundEnabled = 0;
   bool reported = false;
-  if (!openDevice(&reported)) {
+  bool opened = openDevice(&reported);
+  platform::pinLoadedLibraries();  // the back-end libraries the device opened stay until exit
+  if (!opened) {
     // One box per failure: the device's own text when it gave one.
     if (!reported) platform::messageBox("not InitOpenAL", "err", platform::MB_OK);
     return;

@@ -12,6 +12,8 @@ namespace glass {
 constexpr const char* kNamePrompt = "(Таблица рекордов) ваше ИМЯ:"_cp;
 constexpr int kTableWidthPx = 560;
 constexpr int kKeyGapPx = 4;
+constexpr unsigned char kFrameGlintEnd[3] = {90, 140, 200};
+constexpr unsigned char kFrameGlintMid[3] = {230, 245, 255};
 
 // A marking band behind a row: the live game or the entry being named.
 static void drawRowBand(int x, int y, int width, int height, float r, float g, float b) {
@@ -53,7 +55,7 @@ void drawNameEntry(int x, int y, int width, int height, int fontNo) {
   render::setBlendMode(0);
   render::resetColour();
   render::drawBevelFrame(nullptr, static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
-                         static_cast<float>(height), 6.0f, 0, nullptr, nullptr);
+                         static_cast<float>(height), 6.0f, 0, kFrameGlintEnd, kFrameGlintMid);
   int area[4] = {x, y, width, height};
   int lineHeight = height / 7;
   int textX = x + 16;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/platform.h"
 #include "platform/win.h"
 
 namespace platform {
@@ -115,6 +116,7 @@ void openGamepads() {
   if (pads.up) return;
   pads = GamepadState{};
   pads.up = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  pinLoadedLibraries();
 }
 
 void closeGamepads() {

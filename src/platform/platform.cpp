@@ -125,6 +125,7 @@ bool registerWindowClass(WindowProc proc) {
   state.windowProc = proc;
   if (!state.videoUp) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    pinLoadedLibraries();
     state.videoUp = true;
     openGamepads();  // optional: without it the keyboard and mouse still play
   }
@@ -166,18 +167,17 @@ bool choosePixelFormat(WindowHandle window, int colourBits, int depthBits) {
 
 bool setPixelFormat(WindowHandle window) { return window != nullptr; }
 
-// Keeps the GL driver that the context loaded (Mesa's */dri/*_dri.so) in memory until exit, so
-// the leak checker can still name the driver's process-lifetime allocations at exit.
-static int pinDriver(struct dl_phdr_info* info, size_t, void*) {
-  if (info->dlpi_name && std::strstr(info->dlpi_name, "/dri/"))
-    dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+static int pinLibrary(struct dl_phdr_info* info, size_t, void*) {
+  if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
   return 0;
 }
+
+void pinLoadedLibraries() { dl_iterate_phdr(pinLibrary, nullptr); }
 
 bool createGLContext(WindowHandle window) {
   if (!window) return false;
   window->gl = SDL_GL_CreateContext(window->sdl);
-  if (window->gl) dl_iterate_phdr(pinDriver, nullptr);
+  if (window->gl) pinLoadedLibraries();
   return window->gl != nullptr;
 }
 

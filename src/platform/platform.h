@@ -38,6 +38,10 @@ double preciseSeconds();
 long peakResidentKb();
 // Today's local date: day 1..31, month 1..12, four-digit year.
 void localDate(int& day, int& month, int& year);
+// Keeps every library loaded so far (GL drivers, sound back-ends, device helpers that the
+// libraries open themselves) in memory until exit, so the leak checker at exit can still name
+// their process-lifetime allocations, and no thread of theirs outlives its code.
+void pinLoadedLibraries();
 // Directory of the executable with a trailing slash, or empty.
 std::string executableDirectory();
 // The player's data folder for this game ($XDG_DATA_HOME/brovka or ~/.local/share/brovka).

@@ -25,6 +25,13 @@ struct GlyphBox {
   int x = 0, y = 0, width = 0, height = 0, left = 0, top = 0, advance = 0;
 };
 
+// A glyph's quad relative to the pen, with its place on the sheet.
+struct GlyphQuad {
+  bool drawn = false;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  float s0 = 0, t0 = 0, s1 = 0, t1 = 0;
+};
+
 struct Font {
   bool loaded = false;
   unsigned texture = 0;
@@ -33,6 +40,7 @@ struct Font {
   float descent = 0;        // window pixels
   float lineHeight = 0;     // ascent + descent, window pixels
   float advance[kCharacters] = {};
+  GlyphQuad quads[kCharacters];
 };
 
 struct FontState {
@@ -155,6 +163,7 @@ void buildLists(Font& font, const Sheet& sheet) {
       // Sheet rows run top first; texture rows bottom first.
       float s0 = static_cast<float>(g.x) / sw, s1 = static_cast<float>(g.x + g.width) / sw;
       float t1 = 1.0f - static_cast<float>(g.y) / sh, t0 = 1.0f - static_cast<float>(g.y + g.height) / sh;
+      font.quads[c] = GlyphQuad{true, x0, y0, x1, y1, s0, t0, s1, t1};
       glBegin(GL_QUADS);
       glTexCoord2f(s0, t0);
       glVertex2f(x0, y0);
@@ -316,19 +325,32 @@ void drawText(const char* text, int fontNo, int x, int y, const int* area, const
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
       const auto* bytes = reinterpret_cast<const unsigned char*>(text);
       const bool masked = colourMask && static_cast<int>(std::strlen(colourMask)) == length;
-      if (!masked) {
-        glListBase(font->listBase);
-        glCallLists(end - first, GL_UNSIGNED_BYTE, bytes + first);
-      } else {
-        float current[4] = {1, 1, 1, 1};
-        glGetFloatv(GL_CURRENT_COLOR, current);
-        for (int i = first; i < end; ++i) {
+      // The whole line in one batch: the same quads as the characters' lists, placed along the
+      // pen, because on a software renderer every separate draw costs more than its pixels.
+      float current[4] = {1, 1, 1, 1};
+      if (masked) glGetFloatv(GL_CURRENT_COLOR, current);
+      float pen = 0;
+      glBegin(GL_QUADS);
+      for (int i = first; i < end; ++i) {
+        if (masked) {
           float rgb[3];
           if (maskColour(colourMask[i], rgb)) glColor4f(rgb[0], rgb[1], rgb[2], current[3]);
           else glColor4fv(current);
-          glCallList(font->listBase + bytes[i]);
         }
+        const GlyphQuad& q = font->quads[bytes[i]];
+        if (q.drawn) {
+          glTexCoord2f(q.s0, q.t0);
+          glVertex2f(pen + q.x0, q.y0);
+          glTexCoord2f(q.s1, q.t0);
+          glVertex2f(pen + q.x1, q.y0);
+          glTexCoord2f(q.s1, q.t1);
+          glVertex2f(pen + q.x1, q.y1);
+          glTexCoord2f(q.s0, q.t1);
+          glVertex2f(pen + q.x0, q.y1);
+        }
+        pen += font->advance[bytes[i]];
       }
+      glEnd();
       glPopMatrix();
       glMatrixMode(GL_PROJECTION);
       glPopMatrix();

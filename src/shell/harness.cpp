@@ -7,6 +7,7 @@
 
 #include "audio/audio.h"
 #include "glass/game.h"
+#include "glass/view.h"
 #include "glass/top20.h"
 #include "render/screenshot.h"
 #include "shell/input.h"
@@ -284,6 +285,7 @@ void writeDump(FILE* file) {
   audio::dumpSound(w);
   dumpInputState(w);
   glass::writeGlassDump(w);
+  glass::dumpGlassView(w);
   glass::dumpTop20(w);
   ui::dumpScreens(w);
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "audio/audio.h"
+#include "glass/view.h"
 #include "platform/platform.h"
 #include "render/draw2d.h"
 #include "render/gallery.h"
@@ -179,6 +180,8 @@ static int wheelBackThisFrame = 0;
 static int wheelForwardThisFrame = 0;
 
 void glassScreenFrame(int inputFocus) {
+  glass::finishSettingsTextEntry();
+  glass::applyGlassPanelVisibility();
   if (inputFocus == 1) {
     tickFrameClock();
     readCursor();
@@ -187,6 +190,8 @@ void glassScreenFrame(int inputFocus) {
     applyGlassGestureSignals();
     ui::readFrameInput();
     ui::handleExitPanel();
+    // The two-button pause toggle ends the frame at once.
+    if (!glass::runGlassGameInput()) return;
   } else {
     clearFiredActions();
   }
@@ -197,10 +202,13 @@ void glassScreenFrame(int inputFocus) {
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
   glClearDepth(1.0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glass::drawGlassScene();
   ui::routePointer(inputFocus == 1 ? ui::frameInput.click : 0, nullptr);
   render::beginOrtho2D(0, static_cast<float>(glWindow.windowWidth), 0, static_cast<float>(glWindow.windowHeight));
   ui::drawWidgetTree();
+  glass::drawGlassPanelFrames();
   render::endOrtho2D();
+  glass::drawGlassHud();
   if (inputFocus == 0) drawPauseOverlay();
   if (shell.debugOverlayOn == 1) drawDebugOverlay();
 }
@@ -280,6 +288,7 @@ int runProgram() {
     return 0;
   }
   audio::initSound();
+  glass::setUpGlassScreen();
   setUpGame();
   shell.windowActive = 1;
   showCursor(false);

@@ -19,10 +19,14 @@ static constexpr int kFrameDelayMs = 10;
 
 // ---- where input meets the glass -----------------------------------------------------------------
 
-// The continue prompt waits with the result panel, unless its key lock runs or a name is entered.
+// The continue prompt waits with the result panel, unless its key lock runs, a name is entered
+// or the settings menu is open over it.
 static int glassWaitsForPlayer() {
   const glass::GlassGame& g = glass::game;
-  return g.awaitingPlayer && g.panelKeyLock <= 0 && g.gameOverState != 5 ? 1 : 0;
+  return shell.glassScreenActive && g.awaitingPlayer && g.panelKeyLock <= 0 && g.gameOverState != 5 &&
+                 !glass::hookMenuOverlayShown() && !textEntryActive()
+             ? 1
+             : 0;
 }
 
 static void continueGlass() { glass::continueAfterPanel(); }

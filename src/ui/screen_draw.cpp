@@ -9,6 +9,7 @@
 #include "glass/stages.h"
 #include "render/draw2d.h"
 #include "render/slots.h"
+#include "render/text.h"
 #include "render/textures.h"
 #include "shell/shell.h"
 #include "shell/window.h"
@@ -23,6 +24,7 @@ static constexpr int kTitleFont = 5;
 static constexpr int kStoryFont = 1;
 static constexpr int kHeroNameFont = 4;
 static constexpr int kButtonFont = 4;
+static constexpr int kHeroNameFontBold = 2;
 static constexpr int kBigFont = 5;
 
 static constexpr int kSnowflakes = 70;
@@ -156,20 +158,34 @@ static void drawSnow(const Widget* w) {
   float fallPx = kSnowFallPxPerMs * static_cast<float>(shell::frameClock.nowTickMs % 1000000u);
   flat();
   float unit = ht / 600.0f;
+  // One batch for all the flakes: each separate quad would be a draw of its own.
+  glLoadIdentity();
+  glBegin(GL_QUADS);
   for (int i = 0; i < kSnowflakes; ++i) {
     float size = (1.0f + 2.5f * hashUnit(i, 3)) * unit;
     float speed = 0.5f + hashUnit(i, 4);
     float y = ht - std::fmod(hashUnit(i, 2) * ht + fallPx * speed, ht);
     float x = hashUnit(i, 1) * wd + std::sin((y / ht + hashUnit(i, 5)) * 6.2831853f) * 6.0f * unit;
     glColor4f(0.85f, 0.92f, 1.0f, 0.25f + 0.5f * hashUnit(i, 6));
-    render::drawQuad(x, y, size, size, 1);
+    glVertex2f(x, y);
+    glVertex2f(x + size, y);
+    glVertex2f(x + size, y + size);
+    glVertex2f(x, y + size);
   }
+  glEnd();
 }
 
 void drawTitleBackground(Widget* w) {
   float x = static_cast<float>(w->x), y = static_cast<float>(w->y);
   float wd = static_cast<float>(w->width), ht = static_cast<float>(w->height);
   if (bindPicture(render::kSlotTitleBackground)) {
+    // The picture is drawn close to its own size: plain bilinear filtering looks the same as
+    // the mipmaps and costs a software renderer far less over the whole window.
+    static unsigned filteredName = 0;
+    if (filteredName != render::textureTable.slots[render::kSlotTitleBackground].glName) {
+      filteredName = render::textureTable.slots[render::kSlotTitleBackground].glName;
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    }
     render::setBlendMode(0);
     glColor4f(1, 1, 1, 1);
     render::drawQuad(x, y, wd, ht, 1);
@@ -310,15 +326,13 @@ void drawVariantButton(Widget* w) {
   bool selected = isSelected(w);
   float x = static_cast<float>(w->x), y = static_cast<float>(w->y);
   float wd = static_cast<float>(w->width), ht = static_cast<float>(w->height);
-  if (hot || selected) {
-    flat();
-    glColor4f(1.0f, 0.95f, 0.5f, hot ? 0.45f : 0.25f);
-    render::drawQuad(x - 3, y - 3, wd + 6, ht + 6, 1);
-  }
+  // The glow keeps inside the button's box: the picture sits a little inside it.
+  float inset = hot || selected ? 3.0f : 0.0f;
+  if (hot || selected) fill(x, y, wd, ht, 1.0f, 0.95f, 0.5f, hot ? 0.55f : 0.3f);
   if (bindPicture(render::kSlotVariantFirst + w->index - 1)) {
     render::setBlendMode(38);
     glColor4f(1, 1, 1, 1);
-    render::drawQuad(x, y, wd, ht, 1);
+    render::drawQuad(x + inset, y + inset, wd - 2 * inset, ht - 2 * inset, 1);
   } else {
     icePanel(w, hot ? 1.0f : 0.2f);
     FormattedText number = formatText("%d", w->index);
@@ -405,10 +419,19 @@ void drawExitStrip(Widget* w) {
   render::drawColourGradientH(0.5f, 0.9f, 1.0f, 0.9f, 0.0f, x + wd * 0.5f, y, wd * 0.5f, 2, 1);
 }
 
-void drawExitMinimise(Widget* w) { drawCaption(w, kBigFont, "свернуть окно <"_cp, 0.9f, 0.9f, 0.6f, 1.0f); }
+// The exit strip's big captions are wider than their boxes in small windows: then a smaller bold
+// font keeps them whole instead of cut at the box.
+static void fittedCaption(const Widget* w, const char* text, float r, float g, float b, float a) {
+  int font = kBigFont;
+  for (int smaller : {kHeroNameFontBold, kStoryFont})
+    if (render::textWidth(text, font) > w->width) font = smaller;
+  drawCaption(w, font, text, r, g, b, a);
+}
+
+void drawExitMinimise(Widget* w) { fittedCaption(w, "свернуть окно <"_cp, 0.9f, 0.9f, 0.6f, 1.0f); }
 void drawExitMinimiseHint(Widget* w) { drawCaption(w, kButtonFont, "левая мышки"_cp, 0.3f, 0.6f, 0.7f, 0.4f); }
-void drawExitCancel(Widget* w) { drawCaption(w, kBigFont, "Esc отмена"_cp, 0.7f, 0.7f, 0.7f, 1.0f); }
-void drawExitQuit(Widget* w) { drawCaption(w, kBigFont, "> выход из игры"_cp, 0.9f, 0.9f, 0.6f, 1.0f); }
+void drawExitCancel(Widget* w) { fittedCaption(w, "Esc отмена"_cp, 0.7f, 0.7f, 0.7f, 1.0f); }
+void drawExitQuit(Widget* w) { fittedCaption(w, "> выход из игры"_cp, 0.9f, 0.9f, 0.6f, 1.0f); }
 void drawExitQuitHint(Widget* w) { drawCaption(w, kButtonFont, "правая мышки"_cp, 0.3f, 0.6f, 0.7f, 0.4f); }
 
 // ---- the settings menu and the glass title line -------------------------------------------------

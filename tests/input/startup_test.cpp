@@ -97,6 +97,7 @@ TEST(SetUp, TheGlassResultPanelTakesEnterAndSpace) {
   setUpGame();
   EXPECT_EQ(glass::game.variant, 1);
   keys = KeyState{};
+  shell::shell.glassScreenActive = 1;  // the prompt belongs to the glass screen
   struct Case {
     const char* what;
     int keyLock;
@@ -119,6 +120,7 @@ TEST(SetUp, TheGlassResultPanelTakesEnterAndSpace) {
     EXPECT_EQ(glass::game.awaitingPlayer, !c.continues);
   }
   glass::game.gameOverState = 0;
+  shell::shell.glassScreenActive = 0;
 }
 
 }  // namespace

@@ -1,0 +1,276 @@
+// The glass screen's texts and panels: key hints, score and progress, the chain, the stage and
+// game result panel with its histograms, the field-variant chooser, the Top-20 table and the
+// name entry, and the bevelled frames around the panels.
+#include <GL/gl.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "glass/collection.h"
+#include "glass/game.h"
+#include "glass/hooks.h"
+#include "glass/menu.h"
+#include "glass/top20.h"
+#include "glass/variants.h"
+#include "glass/view.h"
+#include "render/draw2d.h"
+#include "render/slots.h"
+#include "render/text.h"
+#include "render/textures.h"
+#include "shell/shell.h"
+#include "shell/window.h"
+#include "support/text.h"
+#include "ui/screens.h"
+#include "ui/widget.h"
+
+namespace glass {
+
+// A rectangle given as fractions of the window, resolved to pixels (x, y lower-left).
+struct Box {
+  int x, y, w, h;
+};
+
+static Box windowBox(double fx, double fy, double fw, double fh) {
+  int W = shell::glWindow.windowWidth, H = shell::glWindow.windowHeight;
+  return Box{static_cast<int>(fx * W), static_cast<int>(fy * H), static_cast<int>(fw * W), static_cast<int>(fh * H)};
+}
+
+static Box inside(const Box& b, double fx, double fy, double fw, double fh) {
+  return Box{b.x + static_cast<int>(fx * b.w), b.y + static_cast<int>(fy * b.h), static_cast<int>(fw * b.w),
+             static_cast<int>(fh * b.h)};
+}
+
+// The panels of the glass screen, window-relative.
+static Box resultsPanel() { return windowBox(0.01, 0.25, 0.67, 0.65); }
+static Box chooserPanel() { return windowBox(0.05, 0.03, 0.7, 0.24); }
+static Box tablePanel() { return windowBox(0.72, 0.02, 0.265, 0.94); }
+static Box letterGridPanel() { return windowBox(0.52, 0.05, 0.43, 0.3); }
+
+static void colour(float r, float g, float b, float a = 1.0f) { glColor4f(r, g, b, a); }
+
+static void text(const char* s, int font, int x, int y) { render::drawText(s, font, x, y, nullptr, nullptr, 0, 0); }
+
+// Centred horizontally in the box, the line box's bottom on its bottom edge lifted to the middle.
+static void textCentred(const char* s, int font, const Box& b) {
+  int tw = render::textWidth(s, font);
+  int th = render::textHeight(font);
+  text(s, font, b.x + (b.w - tw) / 2, b.y + (b.h - th) / 2);
+}
+
+static void textLeft(const char* s, int font, const Box& b) {
+  int th = render::textHeight(font);
+  text(s, font, b.x, b.y + (b.h - th) / 2);
+}
+
+static void panelBack(const Box& b, float alpha) {
+  render::setBlendMode(38);
+  if (render::textureTable.slots[render::kSlotPanel].glName) {
+    render::bindTexture(render::kSlotPanel);
+    colour(1, 1, 1, alpha);
+  } else {
+    glDisable(GL_TEXTURE_2D);
+    colour(0.05f, 0.1f, 0.25f, alpha);
+  }
+  render::drawQuad(static_cast<float>(b.x), static_cast<float>(b.y), static_cast<float>(b.w), static_cast<float>(b.h),
+                   1);
+  glDisable(GL_TEXTURE_2D);
+}
+
+static void bevel(const Box& b) {
+  int H = shell::glWindow.windowHeight;
+  unsigned char end[3] = {127, 127, 127}, mid[3] = {0, 0, 0};
+  render::setBlendMode(38);
+  render::bindTexture(render::kSlotBevel);
+  render::drawBevelFrame(nullptr, static_cast<float>(b.x), static_cast<float>(b.y), static_cast<float>(b.w),
+                         static_cast<float>(b.h), static_cast<float>(H) * 0.012f, 1, end, mid);
+  glDisable(GL_TEXTURE_2D);
+}
+
+// The Top-20 table is shown while a variant is being chosen and on the result of a finished game.
+static bool tableShown() { return glassView.chooserShown || (glassView.resultShown && game.gameOverState != 0); }
+
+// Step 8 of the glass frame, inside the 2D mode: the panels' backs, their bevelled frames and the
+// stage progress bar.
+void drawGlassPanelFrames() {
+  if (glassView.resultShown) panelBack(resultsPanel(), 0.88f);
+  if (glassView.chooserShown) panelBack(chooserPanel(), 0.88f);
+  if (tableShown()) panelBack(tablePanel(), 0.82f);
+  if (letterGridShown()) panelBack(letterGridPanel(), 0.92f);
+  if (glassView.resultShown) bevel(resultsPanel());
+  if (glassView.chooserShown) bevel(chooserPanel());
+  if (tableShown()) bevel(tablePanel());
+  if (letterGridShown()) bevel(letterGridPanel());
+  if (!glassView.chooserShown) {
+    Box bar = windowBox(0.64, 0.56, 0.2, 0.021);
+    render::setBlendMode(38);
+    glDisable(GL_TEXTURE_2D);
+    colour(0.1f, 0.15f, 0.3f, 0.8f);
+    render::drawQuad(static_cast<float>(bar.x), static_cast<float>(bar.y), static_cast<float>(bar.w),
+                     static_cast<float>(bar.h), 1);
+    int p = stageProgress();
+    if (p > 100) p = 100;
+    if (p > 0)
+      render::drawColourGradientH(0.3f, 0.85f, 1.0f, 0.6f, 1.0f, static_cast<float>(bar.x), static_cast<float>(bar.y),
+                                  static_cast<float>(bar.w * p / 100), static_cast<float>(bar.h), 1);
+  }
+  render::setBlendMode(0);
+  colour(1, 1, 1);
+}
+
+static void drawPlayHud() {
+  char line[128];
+  colour(0.6f, 0.75f, 0.9f);
+  textLeft("стрелки: ход и поворот, вниз: сброс"_cp, 4, windowBox(0.62, 0.16, 0.23, 0.04));
+  textLeft("Esc: меню и пауза, обе кнопки мыши: пауза"_cp, 4, windowBox(0.62, 0.09, 0.23, 0.04));
+  const ui::Widget* stored = ui::screens.glass.chooser;
+  if (glassView.storedPiecesShown && stored) {
+    colour(0.6f, 0.85f, 1.0f);
+    Box hint{stored->x, stored->y, stored->width, stored->height};
+    textCentred("запас: колесо мыши, щелчок, Q или E"_cp, 4, inside(hint, 0.1, 0.71, 0.8, 0.26));
+  }
+
+  std::snprintf(line, sizeof line, "x%1d", game.minLineLength);
+  colour(0.55f, 0.9f, 1.0f);
+  textCentred(line, 5, windowBox(0.71, 0.3, 0.06, 0.04));
+
+  if (game.chainCount > 0) {
+    std::snprintf(line, sizeof line, "%s %2d (+%d)", "цепь"_cp, game.chainCount, game.chainBonus);
+    colour(1.0f, 0.85f, 0.4f);
+    textLeft(line, 1, windowBox(0.62, 0.37, 0.23, 0.05));
+  }
+  if (game.bestPoints > 0) {
+    std::snprintf(line, sizeof line, "+%d %s", game.bestPoints, "лучший"_cp);
+    colour(0.7f, 0.8f, 0.9f);
+    textLeft(line, 4, windowBox(0.67, 0.42, 0.18, 0.04));
+  }
+  std::snprintf(line, sizeof line, "%5d", game.score);
+  colour(1.0f, 1.0f, 1.0f);
+  textCentred(line, 9, windowBox(0.72, 0.48, 0.13, 0.06));
+  if (game.lastShowTimer > 0 && game.lastPoints > 0) {
+    std::snprintf(line, sizeof line, "+%d  (%d %s)", game.lastPoints, game.lastCollected, "шт."_cp);
+    colour(0.5f, 1.0f, 0.6f, game.lastShowTimer > 500 ? 1.0f : static_cast<float>(game.lastShowTimer) / 500.0f);
+  } else {
+    std::snprintf(line, sizeof line, "%s %d %s", "падение"_cp, game.fallInterval, "мс"_cp);
+    colour(0.6f, 0.7f, 0.85f);
+  }
+  textCentred(line, 4, windowBox(0.62, 0.58, 0.24, 0.04));
+  if (game.campaignGlass) std::snprintf(line, sizeof line, "%s%1d:%3d%%", "ограда"_cp, hookCampaignFence(), stageProgress());
+  else std::snprintf(line, sizeof line, " %s%1d:%3d%%", "Этап"_cp, game.stage, stageProgress());
+  colour(0.8f, 0.95f, 1.0f);
+  textCentred(line, 5, windowBox(0.64, 0.65, 0.2, 0.045));
+}
+
+// A histogram as rows from the top down: bucket 0 first. chains: "цепь 2" .. "цепь 9";
+// sizes: "по 3" .. "по 10+".
+static void drawHistogramColumn(const Box& column, const int* histogram, bool chains) {
+  char label[48], value[16];
+  for (int k = 0; k < kHistogramBuckets; ++k) {
+    Box row = inside(column, 0, 1.0 - 0.1 * (k + 1), 1, 0.1);
+    if (chains) std::snprintf(label, sizeof label, "%s %d", "цепь"_cp, k + 2);
+    else std::snprintf(label, sizeof label, "%s %d%s", "по"_cp, k + 3, k == kHistogramBuckets - 1 ? "+" : "");
+    std::snprintf(value, sizeof value, "%d", histogramCount(histogram, k));
+    colour(0.7f, 0.8f, 0.95f);
+    textLeft(label, 4, inside(row, 0, 0, 0.6, 1));
+    colour(1.0f, 1.0f, 0.8f);
+    textLeft(value, 4, inside(row, 0.65, 0, 0.35, 1));
+  }
+}
+
+static int share(int part) { return game.score > 0 ? static_cast<int>(static_cast<long long>(part) * 100 / game.score) : 0; }
+
+static void drawResultPanel() {
+  if (!glassView.resultShown) return;
+  Box panel = resultsPanel();
+  char line[128];
+  bool over = game.gameOverState != 0;
+  if (over) std::snprintf(line, sizeof line, "%s", "Игра окончена"_cp);
+  else if (game.campaignGlass) std::snprintf(line, sizeof line, "%s", "Ограда взята!"_cp);
+  else std::snprintf(line, sizeof line, "%s %d %s", "Этап"_cp, game.stage, "пройден!"_cp);
+  colour(1.0f, 0.9f, 0.5f);
+  textCentred(line, 10, inside(panel, 0.1, 0.86, 0.8, 0.12));
+
+  Box middle = inside(panel, 0.3, 0.32, 0.4, 0.5);
+  std::snprintf(line, sizeof line, "%s %d", "очки:"_cp, game.score);
+  colour(1, 1, 1);
+  textCentred(line, 5, inside(middle, 0, 0.8, 1, 0.2));
+  std::snprintf(line, sizeof line, "%s %d", "кубиков:"_cp, game.cubesCollected);
+  colour(0.8f, 0.9f, 1.0f);
+  textCentred(line, 1, inside(middle, 0, 0.55, 1, 0.15));
+  std::snprintf(line, sizeof line, "%s %d (%d%%)", "линии:"_cp, game.linePoints, share(game.linePoints));
+  textCentred(line, 1, inside(middle, 0, 0.3, 1, 0.15));
+  std::snprintf(line, sizeof line, "%s %d (%d%%)", "цепи:"_cp, game.chainPoints, share(game.chainPoints));
+  textCentred(line, 1, inside(middle, 0, 0.1, 1, 0.15));
+
+  colour(0.6f, 0.8f, 1.0f);
+  textCentred("цепи"_cp, 1, inside(panel, 0, 0.86 - 0.06, 0.28, 0.06));
+  textCentred("сборы"_cp, 1, inside(panel, 0.72, 0.86 - 0.06, 0.28, 0.06));
+  drawHistogramColumn(inside(panel, 0.02, 0.2, 0.26, 0.6), over ? game.chainHistogramGame : game.chainHistogramStage,
+                      true);
+  drawHistogramColumn(inside(panel, 0.74, 0.2, 0.26, 0.6), over ? game.sizeHistogramGame : game.sizeHistogramStage,
+                      false);
+  if (game.gameOverState == 5) {
+    std::snprintf(line, sizeof line, "%s %d %s", "Вы заняли"_cp, game.rankMarker, "место! Введите имя"_cp);
+    colour(1.0f, 1.0f, 0.5f);
+  } else if (game.panelKeyLock > 0) {
+    line[0] = 0;
+  } else {
+    std::snprintf(line, sizeof line, "%s", "Enter, пробел или щелчок: дальше"_cp);
+    colour(0.7f, 1.0f, 0.7f);
+  }
+  if (line[0]) textCentred(line, 4, inside(panel, 0.25, 0.04, 0.5, 0.1));
+}
+
+static void drawChooser() {
+  if (!glassView.chooserShown) return;
+  Box panel = chooserPanel();
+  colour(1.0f, 0.95f, 0.6f);
+  textCentred("Выбирай версию поля"_cp, 5, inside(panel, 0.1, 0.66, 0.8, 0.32));
+  Box cells = inside(panel, 0.05, 0.33, 0.9, 0.32);
+  for (int v = 1; v <= 6; ++v) {
+    Box cell = inside(cells, 0.1667 * (v - 1), 0, 0.1667, 1);
+    bool chosen = v == game.chosenVariant;
+    if (chosen) {
+      render::beginOrtho2D(0, static_cast<float>(shell::glWindow.windowWidth), 0,
+                           static_cast<float>(shell::glWindow.windowHeight));
+      render::setBlendMode(38);
+      glDisable(GL_TEXTURE_2D);
+      render::drawColourGradientV(0.3f, 0.8f, 1.0f, 0.15f, 0.6f, static_cast<float>(cell.x + 2),
+                                  static_cast<float>(cell.y), static_cast<float>(cell.w - 4), static_cast<float>(cell.h),
+                                  1);
+      render::endOrtho2D();
+      colour(1.0f, 1.0f, 0.6f);
+    } else {
+      colour(0.7f, 0.8f, 0.95f);
+    }
+    textCentred(variantChooserName(v), 1, cell);
+  }
+  colour(0.6f, 0.8f, 0.9f);
+  textCentred("влево-вправо: выбор, поворот или Enter: играть"_cp, 4, inside(panel, 0.1, 0, 0.8, 0.32));
+}
+
+static void drawTable() {
+  if (!tableShown()) return;
+  Box b = tablePanel();
+  int rowH = static_cast<int>(0.05 * b.h * 0.94);
+  colour(1.0f, 0.95f, 0.6f);
+  textCentred("Таблица рекордов"_cp, 1, inside(b, 0, 0.955, 1, 0.04));
+  drawTop20Table(b.x + 4, b.y + b.h - rowH * 2, rowH, 4);
+}
+
+static void drawLetterGrid() {
+  if (!letterGridShown()) return;
+  Box b = letterGridPanel();
+  drawNameEntry(b.x, b.y, b.w, b.h, 1);
+}
+
+void drawGlassHud() {
+  glassView.animationMs += shell::frameMs();
+  if (!glassView.chooserShown) drawPlayHud();
+  drawResultPanel();
+  drawChooser();
+  drawTable();
+  drawLetterGrid();
+  drawSettingsMenu();
+}
+
+}  // namespace glass

@@ -1,0 +1,45 @@
+// The settings menu of the glass screen, which is also its pause: the rows, their options and
+// what choosing them does.
+#pragma once
+
+namespace glass {
+
+enum MenuItem : int {
+  kMenuContinue = 0,
+  kMenuTurnDirection,
+  kMenuMovement,
+  kMenuDarkGlass,
+  kMenuSound,
+  kMenuPlayerName,
+  kMenuChangeField,
+  kMenuResetTable,
+  kMenuTitleScreen,
+  kMenuQuit,
+  kMenuItemCount,
+};
+
+struct SettingsMenu {
+  int selected = kMenuContinue;
+  int nameEntryFlag = 0;  // the shell's text-entry result flag while the player types a name
+  int resetDone = 0;      // the table of the current variant was reset from this menu
+  int wasOpen = 0;        // the menu was open at the last frame
+  int escWasDown = 0;     // Esc went down while the menu was open; its release closes the menu
+};
+extern SettingsMenu settingsMenu;
+
+void openSettingsMenu();
+void closeSettingsMenu();
+// The menu has closed (so the next opening starts afresh).
+inline void settingsMenuClosed() { settingsMenu.wasOpen = 0; }
+// One frame of the open menu: left/right (and drop) move between rows, turn or press changes the
+// selected row's option.
+void stepSettingsMenu(bool left, bool right, bool turn, bool drop, bool press);
+// Carries out the selected row.
+void chooseMenuItem(int item);
+// The text of a row as it is drawn (Windows-1251).
+const char* menuItemText(int item, char* buffer, int size);
+// Rectangle of a row in window pixels (x, y, w, h), for drawing and the pointer.
+void menuRowRect(int item, int rect[4]);
+void drawSettingsMenu();
+
+}  // namespace glass

@@ -1,0 +1,362 @@
+// Drawing the glass scene: the stage background, the well with its walls and ice, the falling
+// figure with its smooth fall and turn, the removal sparkle, the brush, the preview and the
+// stored pieces of variant 3.
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "glass/game.h"
+#include "glass/grid.h"
+#include "glass/variants.h"
+#include "glass/view.h"
+#include "render/draw2d.h"
+#include "render/slots.h"
+#include "render/textures.h"
+#include "shell/window.h"
+#include "ui/screens.h"
+#include "ui/widget.h"
+
+namespace glass {
+
+static constexpr int kTurnAnimationMs = 300;
+static constexpr int kRemovalMs = 1500;
+
+// The glow colour of each ice colour 1..9, matching the cubes' art.
+static constexpr float kIceGlow[10][3] = {
+    {1.0f, 1.0f, 1.0f},  {1.0f, 0.25f, 0.3f}, {1.0f, 0.6f, 0.15f}, {1.0f, 0.95f, 0.3f}, {0.35f, 1.0f, 0.4f},
+    {0.3f, 0.95f, 1.0f}, {0.35f, 0.5f, 1.0f}, {0.75f, 0.4f, 1.0f}, {1.0f, 0.5f, 0.85f}, {0.95f, 0.97f, 1.0f},
+};
+
+// Where the figure was drawn last, to tell a fall step from a sideways move or a new figure.
+struct FigureMotion {
+  int lastRow = -1;
+  int lastFallTimer = 0;
+  int smooth = 0;  // the last fall step moved the figure one row: slide it down over the interval
+};
+static FigureMotion motion;
+
+static void texturedQuad(float x, float y, float w, float h) {
+  glBegin(GL_QUADS);
+  glTexCoord2f(0, 0);
+  glVertex2f(x, y);
+  glTexCoord2f(1, 0);
+  glVertex2f(x + w, y);
+  glTexCoord2f(1, 1);
+  glVertex2f(x + w, y + h);
+  glTexCoord2f(0, 1);
+  glVertex2f(x, y + h);
+  glEnd();
+}
+
+static void flatQuad(float x, float y, float w, float h) {
+  glBegin(GL_QUADS);
+  glVertex2f(x, y);
+  glVertex2f(x + w, y);
+  glVertex2f(x + w, y + h);
+  glVertex2f(x, y + h);
+  glEnd();
+}
+
+static bool hasTexture(int slot) {
+  return slot >= 0 && slot < render::kTextureSlots && render::textureTable.slots[slot].glName != 0;
+}
+
+// Binds a slot, or turns texturing off when the slot is empty (the quad is then flat colour).
+static void useSlot(int slot) {
+  if (hasTexture(slot)) render::bindTexture(slot);
+  else glDisable(GL_TEXTURE_2D);
+}
+
+static float cellX(const GlassGrid& g, int i) { return static_cast<float>(glassView.wellX + (i % g.width) * glassView.cellPx); }
+static float cellY(const GlassGrid& g, int i) {
+  return static_cast<float>(glassView.wellY + (g.height - 1 - i / g.width) * glassView.cellPx);
+}
+
+void layOutWell(int variant, int width, int height) {
+  GlassGrid& g = variantGrid(variant);
+  int gw = g.width > 0 ? g.width : 13, gh = g.height > 0 ? g.height : 15;
+  // The well takes the left part of the window; the HUD lives right of 0.62 W.
+  int byWidth = static_cast<int>(0.56 * width) / gw;
+  int byHeight = static_cast<int>(0.90 * height) / gh;
+  int cell = byWidth < byHeight ? byWidth : byHeight;
+  if (cell < 4) cell = 4;
+  glassView.cellPx = cell;
+  glassView.wellX = static_cast<int>(0.33 * width) - gw * cell / 2;
+  if (glassView.wellX < 4) glassView.wellX = 4;
+  glassView.wellY = (height - gh * cell) / 2;
+  // Variant 3 keeps its stored pieces in a strip under the well: the well moves up above it.
+  int strip = static_cast<int>(0.145 * height);
+  if (variant == 3 && glassView.wellY < strip) {
+    int fit = (height - strip - 4) / gh;
+    if (fit < cell) {
+      cell = fit < 4 ? 4 : fit;
+      glassView.cellPx = cell;
+      glassView.wellX = static_cast<int>(0.33 * width) - gw * cell / 2;
+    }
+    glassView.wellY = strip;
+  }
+}
+
+static void drawBackground(int W, int H) {
+  const render::TextureSlot& stage = render::textureTable.slots[render::kSlotStageBackground];
+  glColor4f(1, 1, 1, 1);
+  render::setBlendMode(0);
+  if (stage.glName != 0 && stage.height > 0) {
+    render::bindTexture(render::kSlotStageBackground);
+    float h = static_cast<float>(stage.height > H ? stage.height : H);
+    texturedQuad(0, static_cast<float>(game.backgroundOffset), static_cast<float>(W), h);
+  } else if (hasTexture(render::kSlotGlassBackground)) {
+    render::bindTexture(render::kSlotGlassBackground);
+    texturedQuad(0, 0, static_cast<float>(W), static_cast<float>(H));
+  }
+}
+
+static void drawWellBack(const GlassGrid& g) {
+  float c = static_cast<float>(glassView.cellPx);
+  float x = static_cast<float>(glassView.wellX) + c, y = static_cast<float>(glassView.wellY) + c;
+  float w = static_cast<float>(g.width - 2) * c, h = static_cast<float>(g.height - 1) * c;
+  render::setBlendMode(38);
+  useSlot(render::kSlotGlassBack);
+  glColor4f(1, 1, 1, 0.88f);
+  texturedQuad(x, y, w, h);
+  if (glassView.darkGlass) {
+    glDisable(GL_TEXTURE_2D);
+    glBegin(GL_QUADS);
+    glColor4f(0.0f, 0.0f, 0.05f, 0.35f);
+    glVertex2f(x, y);
+    glVertex2f(x + w, y);
+    glColor4f(0.0f, 0.0f, 0.05f, 0.6f);
+    glVertex2f(x + w, y + h);
+    glVertex2f(x, y + h);
+    glEnd();
+  }
+}
+
+static bool isOuterWall(const GlassGrid& g, int i) {
+  int col = i % g.width, row = i / g.width;
+  return col == 0 || col == g.width - 1 || row == g.lastRow;
+}
+
+static void drawCells(const GlassGrid& g) {
+  float c = static_cast<float>(glassView.cellPx);
+  glColor4f(1, 1, 1, 1);
+  // Walls, then obstacles, then the cubes colour by colour, so each texture is bound once.
+  render::setBlendMode(0);
+  useSlot(render::kSlotWall);
+  for (int i = 0; i < g.cellCount; ++i)
+    if (g.cells[i] == kWall && isOuterWall(g, i)) texturedQuad(cellX(g, i), cellY(g, i), c, c);
+  useSlot(render::kSlotObstacle);
+  for (int i = 0; i < g.cellCount; ++i)
+    if (g.cells[i] == kWall && !isOuterWall(g, i)) texturedQuad(cellX(g, i), cellY(g, i), c, c);
+  render::setBlendMode(38);
+  for (int colour = 1; colour <= 9; ++colour) {
+    useSlot(render::iceSlot(colour));
+    if (!hasTexture(render::iceSlot(colour))) glColor3fv(kIceGlow[colour]);
+    for (int i = 0; i < g.cellCount; ++i)
+      if (g.cells[i] == colour) texturedQuad(cellX(g, i), cellY(g, i), c, c);
+    glColor4f(1, 1, 1, 1);
+  }
+}
+
+static void drawRemoval(const GlassGrid& g) {
+  if (game.removalTimer <= 0 || game.removedCount <= 0) return;
+  float t = static_cast<float>(game.removalTimer) / static_cast<float>(kRemovalMs);  // 1 -> 0
+  float c = static_cast<float>(glassView.cellPx);
+  render::setBlendMode(34);  // additive light
+  for (int pass = 0; pass < 2; ++pass) {
+    int slot = pass == 0 ? render::kSlotGlow : render::kSlotSpark;
+    useSlot(slot);
+    float grow = pass == 0 ? 1.0f + 1.2f * (1.0f - t) : 0.6f + 1.6f * (1.0f - t);
+    for (int k = 0; k < game.removedCount && k < kRemovedCapacity; ++k) {
+      int colour = game.removedColours[k];
+      const float* rgb = kIceGlow[colour >= 1 && colour <= 9 ? colour : 0];
+      glColor4f(rgb[0], rgb[1], rgb[2], t * (pass == 0 ? 0.8f : 1.0f));
+      float s = c * grow;
+      int i = game.removedCells[k];
+      texturedQuad(cellX(g, i) + (c - s) / 2, cellY(g, i) + (c - s) / 2, s, s);
+    }
+  }
+  // The ice itself shrinks away in the first third of the animation.
+  if (t > 0.66f) {
+    render::setBlendMode(38);
+    float s = c * (t - 0.66f) / 0.34f;
+    for (int colour = 1; colour <= 9; ++colour) {
+      useSlot(render::iceSlot(colour));
+      glColor4f(1, 1, 1, 1);
+      for (int k = 0; k < game.removedCount && k < kRemovedCapacity; ++k) {
+        if (game.removedColours[k] != colour) continue;
+        int i = game.removedCells[k];
+        texturedQuad(cellX(g, i) + (c - s) / 2, cellY(g, i) + (c - s) / 2, s, s);
+      }
+    }
+  }
+}
+
+// Ring element k's offset in cells from the centre (dx right, dy up).
+static constexpr int kRingDx[9] = {0, -1, 0, 1, 1, 1, 0, -1, -1};
+static constexpr int kRingDy[9] = {0, 1, 1, 1, 0, -1, -1, -1, 0};
+
+// Draws a figure's cubes around (cx, cy), the centre of its centre cell, with cells of size c.
+static void drawFigureCubes(int centre, const int* ring, float cx, float cy, float c, float angle, bool halo) {
+  glPushMatrix();
+  glTranslatef(cx, cy, 0);
+  render::setBlendMode(38);
+  if (halo && hasTexture(render::kSlotFigureGlow)) {
+    render::bindTexture(render::kSlotFigureGlow);
+    glColor4f(0.7f, 0.9f, 1.0f, 0.55f);
+    for (int k = 0; k < 9; ++k) {
+      int colour = k == 0 ? centre : ring[k];
+      if (colour <= 0 || colour > 9) continue;
+      float s = c * 1.5f;
+      float dx = static_cast<float>(kRingDx[k]) * c, dy = static_cast<float>(kRingDy[k]) * c;
+      if (k != 0) {
+        glPushMatrix();
+        glRotatef(angle, 0, 0, 1);
+        texturedQuad(dx - s / 2, dy - s / 2, s, s);
+        glPopMatrix();
+      } else {
+        texturedQuad(-s / 2, -s / 2, s, s);
+      }
+    }
+  }
+  glColor4f(1, 1, 1, 1);
+  for (int k = 0; k < 9; ++k) {
+    int colour = k == 0 ? centre : ring[k];
+    if (colour <= 0 || colour > 9) continue;
+    useSlot(render::iceSlot(colour));
+    if (!hasTexture(render::iceSlot(colour))) glColor3fv(kIceGlow[colour]);
+    float dx = static_cast<float>(kRingDx[k]) * c, dy = static_cast<float>(kRingDy[k]) * c;
+    glPushMatrix();
+    if (k != 0) glRotatef(angle, 0, 0, 1);
+    texturedQuad(dx - c / 2, dy - c / 2, c, c);
+    glPopMatrix();
+    glColor4f(1, 1, 1, 1);
+  }
+  glPopMatrix();
+}
+
+static void updateMotion(const GlassGrid& g) {
+  int row = game.figurePos / g.width;
+  if (game.figurePos <= 0) motion.smooth = 0;
+  else if (row == motion.lastRow + 1) motion.smooth = 1;
+  else if (row != motion.lastRow) motion.smooth = 0;
+  else if (game.fallTimer > motion.lastFallTimer) motion.smooth = 0;  // the timer restarted without a move
+  motion.lastRow = game.figurePos > 0 ? row : -1;
+  motion.lastFallTimer = game.fallTimer;
+}
+
+static void drawFallingFigure(const GlassGrid& g) {
+  updateMotion(g);
+  if (game.figurePos <= 0 || game.settleSteps > 0) return;
+  float c = static_cast<float>(glassView.cellPx);
+  float cx = cellX(g, game.figurePos) + c / 2, cy = cellY(g, game.figurePos) + c / 2;
+  if (game.figureCentre == kBrushColour) {
+    render::setBlendMode(38);
+    useSlot(render::kSlotBrush);
+    float pulse = 0.85f + 0.15f * std::sin(static_cast<float>(glassView.animationMs) * 0.008f);
+    glColor4f(1, 1, 1, pulse);
+    texturedQuad(cx - c * 0.7f, cy - c * 0.7f, c * 1.4f, c * 1.4f);
+    // One small star a charge left, above the brush.
+    useSlot(render::kSlotStar);
+    glColor4f(1, 1, 1, 1);
+    for (int k = 0; k < game.brushCharges && k < 8; ++k)
+      texturedQuad(cx - c * 0.8f + static_cast<float>(k) * c * 0.42f, cy + c * 0.75f, c * 0.38f, c * 0.38f);
+    return;
+  }
+  if (!glassSettings.discreteStep && motion.smooth && game.fallInterval > 0 && game.fallTimer > 0)
+    cy += c * static_cast<float>(game.fallTimer) / static_cast<float>(game.fallInterval);
+  float angle = 0;
+  if (game.turnAnimation > 0) {
+    float t = static_cast<float>(game.turnAnimation) / static_cast<float>(kTurnAnimationMs);
+    angle = (glassSettings.turnCounterClockwise ? -90.0f : 90.0f) * t * t;
+  }
+  drawFigureCubes(game.figureCentre, game.figureRing, cx, cy, c, angle, true);
+}
+
+static void drawBlockingCell(const GlassGrid& g) {
+  if (game.gameOverState == 0 || game.blockingCell <= 0 || game.blockingCell >= g.cellCount) return;
+  float c = static_cast<float>(glassView.cellPx);
+  float pulse = 0.5f + 0.5f * std::sin(static_cast<float>(glassView.animationMs) * 0.012f);
+  float x = cellX(g, game.blockingCell), y = cellY(g, game.blockingCell);
+  glDisable(GL_TEXTURE_2D);
+  render::setBlendMode(38);
+  glColor4f(1.0f, 0.15f, 0.1f, 0.35f + 0.4f * pulse);
+  flatQuad(x, y, c, c);
+  glLineWidth(3.0f);
+  glColor4f(1.0f, 0.9f, 0.2f, 1.0f);
+  glBegin(GL_LINE_LOOP);
+  glVertex2f(x + 1, y + 1);
+  glVertex2f(x + c - 1, y + 1);
+  glVertex2f(x + c - 1, y + c - 1);
+  glVertex2f(x + 1, y + c - 1);
+  glEnd();
+  glLineWidth(1.0f);
+}
+
+// The preview box of the next figure, right of the well.
+static void drawPreview(int W, int H) {
+  if (game.nextCentre <= 0 || glassView.chooserShown) return;
+  float c = static_cast<float>(glassView.cellPx < H * 0.045 ? glassView.cellPx : static_cast<int>(H * 0.045));
+  float box = c * 3.6f;
+  float x = static_cast<float>(W) * 0.63f, y = static_cast<float>(H) * 0.72f;
+  render::setBlendMode(38);
+  useSlot(render::kSlotPreviewFrame);
+  glColor4f(1, 1, 1, 0.9f);
+  texturedQuad(x, y, box, box);
+  if (game.nextCentre == kBrushColour) {
+    useSlot(render::kSlotBrush);
+    glColor4f(1, 1, 1, 1);
+    texturedQuad(x + box / 2 - c * 0.7f, y + box / 2 - c * 0.7f, c * 1.4f, c * 1.4f);
+    return;
+  }
+  drawFigureCubes(game.nextCentre, game.nextRing, x + box / 2, y + box / 2, c, 0, false);
+}
+
+// The three stored pieces of variant 3 in their panel (a click on the panel uses one).
+static void drawStoredPieces() {
+  const ui::Widget* panel = ui::screens.glass.chooser;
+  if (!glassView.storedPiecesShown || !panel) return;
+  float px = static_cast<float>(panel->x), py = static_cast<float>(panel->y);
+  float pw = static_cast<float>(panel->width), ph = static_cast<float>(panel->height);
+  float cellsX = px + 0.05f * pw, cellsY = py + 0.03f * ph, cellsW = 0.9f * pw / 3.0f, cellsH = 0.68f * ph;
+  float c = cellsH * 0.62f;
+  render::setBlendMode(38);
+  for (int s = 0; s < kStoredPieceSlots; ++s) {
+    float x = cellsX + static_cast<float>(s) * cellsW;
+    useSlot(render::kSlotPreviewFrame);
+    glColor4f(1, 1, 1, game.bonusCooldown > 0 ? 0.45f : 0.85f);
+    texturedQuad(x + 2, cellsY, cellsW - 4, cellsH);
+    const StoredPiece& p = game.bonusSlots[s];
+    float cx = x + cellsW / 2, cy = cellsY + cellsH / 2;
+    if (p.centre == kBrushColour) {
+      useSlot(render::kSlotBrush);
+      glColor4f(1, 1, 1, 1);
+      texturedQuad(cx - c / 2, cy - c / 2, c, c);
+    } else if (p.centre > 0) {
+      int ring[9] = {0, 0, 0, 0, 0, 0, 0, 0, p.left};
+      drawFigureCubes(p.centre, ring, cx + (p.left ? c / 2 : 0), cy, c, 0, false);
+    }
+  }
+}
+
+void drawGlassScene() {
+  int W = shell::glWindow.windowWidth, H = shell::glWindow.windowHeight;
+  render::beginOrtho2D(0, static_cast<float>(W), 0, static_cast<float>(H));
+  drawBackground(W, H);
+  const GlassGrid* g = game.grid;
+  if (g && g->cells) {
+    drawWellBack(*g);
+    drawCells(*g);
+    drawRemoval(*g);
+    if (game.gameOverState == 0) drawFallingFigure(*g);
+    drawBlockingCell(*g);
+  }
+  drawPreview(W, H);
+  drawStoredPieces();
+  glDisable(GL_TEXTURE_2D);
+  render::setBlendMode(0);
+  glColor4f(1, 1, 1, 1);
+  render::endOrtho2D();
+}
+
+}  // namespace glass

@@ -1,0 +1,165 @@
+// The glass screen's place in the program: the seams it fills for the engine, the input and the
+// gestures, the panels it shows, and the game input of a focused frame.
+#include <GL/gl.h>
+
+#include "glass/figures.h"
+#include "glass/game.h"
+#include "glass/hooks.h"
+#include "glass/menu.h"
+#include "glass/stages.h"
+#include "glass/top20.h"
+#include "glass/variants.h"
+#include "glass/view.h"
+#include "platform/win.h"
+#include "render/slots.h"
+#include "render/textures.h"
+#include "shell/actions.h"
+#include "shell/gestures.h"
+#include "shell/input.h"
+#include "shell/shell.h"
+#include "shell/window.h"
+#include "support/dump.h"
+#include "ui/screens.h"
+#include "ui/widget.h"
+
+namespace glass {
+
+GlassView glassView;
+
+// ---- seams of the engine ------------------------------------------------------------------------
+
+static void variantSelected(int variant) {
+  layOutWell(variant, shell::glWindow.windowWidth, shell::glWindow.windowHeight);
+}
+
+// Stage backgrounds load without mipmaps: an opaque picture then filters nearest-neighbour.
+static constexpr int kNoMipmaps = 0;
+
+static int loadBackground(const char* path) {
+  if (!render::reloadTexture(render::kSlotStageBackground, path, kNoMipmaps)) return 0;
+  return render::textureTable.slots[render::kSlotStageBackground].height;
+}
+
+static int viewHeight() { return shell::glWindow.windowHeight; }
+
+// ---- seams of the input -------------------------------------------------------------------------
+
+// The continue prompt waits while a result panel may be dismissed and no name is being entered.
+static bool panelDismissable() {
+  return shell::shell.glassScreenActive && game.awaitingPlayer && game.panelKeyLock <= 0 &&
+         game.gameOverState != 5 && !glassView.menuOpen && !shell::textEntryActive();
+}
+
+static int glassKeysFree() { return game.panelKeyLock <= 0 && !glassView.menuOpen ? 1 : 0; }
+
+static int glassPlaying() {
+  return shell::shell.glassScreenActive && !glassView.menuOpen && game.gameOverState == 0 && !game.awaitingPlayer &&
+                 game.chooserState == 2
+             ? 1
+             : 0;
+}
+
+void setUpGlassScreen() {
+  glassHooks.variantSelected = variantSelected;
+  glassHooks.loadBackground = loadBackground;
+  glassHooks.viewHeight = viewHeight;
+  shell::glassKeysFree = glassKeysFree;
+}
+
+// ---- the frame ----------------------------------------------------------------------------------
+
+static int shown(const ui::Widget* w) { return w && w->visible ? 1 : 0; }
+
+// The panels the engine switches live in the widget tree; the drawing reads them once a frame.
+// The stored pieces belong to variant 3 alone, and the chooser gives way once a game runs.
+void applyGlassPanelVisibility() {
+  ui::GlassScreenWidgets& g = ui::screens.glass;
+  if (g.chooser) g.chooser->visible = game.variant == 3 && game.chooserState == 2 ? 1 : 0;
+  if (g.variantChooser && game.chooserState == 2) g.variantChooser->visible = 0;
+  glassView.resultShown = shown(g.resultsPanel);
+  glassView.chooserShown = shown(g.variantChooser);
+  glassView.storedPiecesShown = shown(g.chooser);
+  glassView.menuOpen = settingsMenuShown() ? 1 : 0;
+  if (!glassView.menuOpen) settingsMenuClosed();
+  glassView.darkGlass = ui::screens.darkGlass;
+}
+
+static bool pointerInside(int x, int y, int w, int h) {
+  int cx = shell::shell.cursorX, cy = shell::shell.cursorY;
+  return cx >= x && cx < x + w && cy >= y && cy < y + h;
+}
+
+// Mouse over the menu: hovering selects a row, a click chooses it.
+static void menuPointer(bool click) {
+  for (int i = 0; i < kMenuItemCount; ++i) {
+    int r[4];
+    menuRowRect(i, r);
+    if (!pointerInside(r[0], r[1], r[2], r[3])) continue;
+    settingsMenu.selected = i;
+    if (click) chooseMenuItem(i);
+    return;
+  }
+}
+
+// A click on the stored-pieces panel of variant 3 uses a piece.
+static bool storedPanelClicked() {
+  const ui::Widget* panel = ui::screens.glass.chooser;
+  if (!glassView.storedPiecesShown || !panel) return false;
+  return pointerInside(panel->x, panel->y, panel->width, panel->height);
+}
+
+bool runGlassGameInput() {
+  using namespace shell;
+  bool left = actionFired(kActionLeft) != 0, right = actionFired(kActionRight) != 0;
+  bool turn = actionFired(kActionRotate) != 0, drop = actionFired(kActionDrop) != 0;
+  bool click = actionFired(kActionClick) != 0;
+  bool press = actionFired(kActionPress) != 0;
+
+  // Both mouse buttons pressed together toggle the pause; that frame draws nothing.
+  int both = keys.keyDown[platform::VK_LBUTTON] && keys.keyDown[platform::VK_RBUTTON];
+  bool toggled = both && !glassView.bothButtonsDown;
+  glassView.bothButtonsDown = both;
+  if (toggled) {
+    toggleSettingsMenu();
+    return false;
+  }
+  if (actionFired(kActionPause)) toggleSettingsMenu();
+  glassView.menuOpen = settingsMenuShown() ? 1 : 0;
+
+  if (glassView.menuOpen) {
+    menuPointer(click);
+    stepSettingsMenu(left, right, turn, drop, press);
+    return true;
+  }
+  // A result panel also gives way to a click and to the turn of the mouse scheme. The keys take
+  // their own way (the continue prompt); a turn key still held from play must not dismiss it.
+  const InputAction& rotate = action(kActionRotate);
+  bool turnKeyHeld = false;
+  for (int key : {rotate.key1, rotate.key2, rotate.key3})
+    if (key > 0 && key < 256 && keys.keyDown[key]) turnKeyHeld = true;
+  if (panelDismissable() && (click || (turn && !turnKeyHeld))) {
+    continueAfterPanel();
+    return true;
+  }
+  if (click && storedPanelClicked() && glassPlaying()) useStoredPiece();
+  if (actionFired(kActionStoredPiece) && glassPlaying() && game.variant == 3) useStoredPiece();
+  runGlassFrame(left, right, turn, drop);
+  return true;
+}
+
+void dumpGlassView(support::DumpWriter& w) {
+  using support::dumpInt;
+  dumpInt(w, "glass.view.cellPx", glassView.cellPx);
+  dumpInt(w, "glass.view.wellX", glassView.wellX);
+  dumpInt(w, "glass.view.wellY", glassView.wellY);
+  dumpInt(w, "glass.view.resultShown", glassView.resultShown);
+  dumpInt(w, "glass.view.chooserShown", glassView.chooserShown);
+  dumpInt(w, "glass.view.storedPiecesShown", glassView.storedPiecesShown);
+  dumpInt(w, "glass.view.menuOpen", glassView.menuOpen);
+  dumpInt(w, "glass.view.menuSelected", settingsMenu.selected);
+  dumpInt(w, "glass.view.darkGlass", glassView.darkGlass);
+  dumpInt(w, "glass.settings.turnCounterClockwise", glassSettings.turnCounterClockwise);
+  dumpInt(w, "glass.settings.discreteStep", glassSettings.discreteStep);
+}
+
+}  // namespace glass

@@ -1,0 +1,50 @@
+// The glass screen as the player sees it: where the well sits in the window, which of its panels
+// are shown, and the drawing and input steps the glass screen frame runs.
+#pragma once
+
+namespace support {
+struct DumpWriter;
+}
+
+namespace glass {
+
+struct GlassView {
+  // Layout of the current variant's well, from the window size (set when a variant is selected).
+  int cellPx = 24;  // side of one cell in pixels
+  int wellX = 0;    // lower-left corner of the grid (column 0, bottom of the floor row)
+  int wellY = 0;
+  // Panels and overlays, as this frame's widgets show them.
+  int resultShown = 0;
+  int chooserShown = 0;
+  int storedPiecesShown = 0;
+  int menuOpen = 0;        // the settings (pause) menu
+  int darkGlass = 0;       // a darker gradient inside the well, the title screen's toggle
+  int bothButtonsDown = 0; // both mouse buttons were down at the last frame (the pause toggle)
+  int animationMs = 0;     // a free-running clock for glows and pulses
+};
+extern GlassView glassView;
+
+// Installs the glass screen's side of the engine's, the input's and the gestures' seams.
+void setUpGlassScreen();
+// Lays the well of the current variant out in a window of width x height.
+void layOutWell(int variant, int width, int height);
+
+// Steps of the glass screen frame, in the order it runs them.
+void finishSettingsTextEntry();
+void applyGlassPanelVisibility();
+// The game input of one focused frame; false when the two-button pause toggle acted (the frame
+// then ends without drawing).
+bool runGlassGameInput();
+void drawGlassScene();
+void drawGlassPanelFrames();
+void drawGlassHud();
+
+// The settings menu (also the pause of the glass), with the dimmed exit panel behind it.
+void toggleSettingsMenu();
+bool settingsMenuShown();
+void showSettingsMenu(bool shown);
+
+// The glass.view records of the harness dump (layout, panels, menu).
+void dumpGlassView(support::DumpWriter& w);
+
+}  // namespace glass

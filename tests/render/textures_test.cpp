@@ -1,0 +1,183 @@
+// The texture table on a real context: the list file, slot clamping, file kinds, mipmap modes
+// with hand-made levels, binding and release.
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include <array>
+#include <string>
+
+#include "game_runner.h"
+#include "gl_fixture.h"
+#include "render/image.h"
+#include "render/textures.h"
+
+namespace {
+
+using render_test::solidTga;
+using testing_support::TempDir;
+
+std::vector<std::string> reported;
+void recordMessage(const char* message) { reported.push_back(message); }
+
+class Textures : public render_test::GLTest {
+ protected:
+  void SetUp() override {
+    GLTest::SetUp();
+    reported.clear();
+    render::imageErrorReporter = recordMessage;
+  }
+  void TearDown() override {
+    render::releaseAllTextures();
+    render::imageErrorReporter = render::showImageErrorBox;
+    GLTest::TearDown();
+  }
+  // Writes a list of (slot line, file, mode) entries and loads it.
+  int loadList(const std::vector<std::array<std::string, 3>>& entries) {
+    std::string list = "textures\n" + std::to_string(entries.size()) + " entries\n";
+    for (const auto& e : entries) list += "-\n" + e[0] + "\n  " + dir.file(e[1]) + "  \n" + e[2] + "\n";
+    dir.write("list.txt", list);
+    return render::loadTextureList(render::textureTable, dir.file("list.txt").c_str());
+  }
+  TempDir dir;
+};
+
+TEST_F(Textures, SlotNumbersAreClampedAndTheLastOneSetsSlotsUsed) {
+  dir.write("a.tga", solidTga(4, 4, 24, 255, 0, 0));
+  dir.write("b.tga", solidTga(4, 2, 32, 0, 255, 0));
+  ASSERT_EQ(loadList({{{"-3 and a comment", "b.tga", "0"}}, {{"600", "a.tga", "0"}}}), 1);
+  const render::TextureSlot& top = render::textureTable.slots[500];
+  const render::TextureSlot& bottom = render::textureTable.slots[0];
+  EXPECT_NE(top.glName, 0u);
+  EXPECT_EQ(top.bitsPerPixel, 24);
+  EXPECT_NE(bottom.glName, 0u);
+  EXPECT_EQ(bottom.height, 2);
+  EXPECT_EQ(top.pixels, nullptr);  // freed after upload
+  EXPECT_EQ(render::textureTable.slotsUsed, 501);
+  render::releaseAllTextures();
+  EXPECT_EQ(render::textureTable.slots[500].glName, 0u);
+  EXPECT_EQ(render::textureTable.slotsUsed, 1);
+}
+
+TEST_F(Textures, BadListsFailAndKeepWhatLoaded) {
+  dir.write("a.tga", solidTga(4, 4, 24, 255, 0, 0));
+  dir.write("short.tga", solidTga(4, 4, 24, 255, 0, 0).substr(0, 40));
+  EXPECT_EQ(loadList({{{"7", "a.tga", "0"}}, {{"7", "a.tga", "0"}}}), 0) << "a slot listed twice";
+  EXPECT_NE(render::textureTable.slots[7].glName, 0u);
+  render::releaseAllTextures();
+  EXPECT_EQ(loadList({{{"3", "missing.tga", "0"}}}), 0);
+  EXPECT_EQ(loadList({{{"3", "short.tga", "0"}}}), 0);
+  EXPECT_EQ(loadList({{{"no number", "a.tga", "0"}}}), 0);
+  dir.write("cut.txt", "textures\n2\n-\n4\n" + dir.file("a.tga") + "\n0\n-\n5\n");
+  EXPECT_EQ(render::loadTextureList(render::textureTable, dir.file("cut.txt").c_str()), 0) << "an entry cut short";
+  EXPECT_EQ(render::loadTextureList(render::textureTable, dir.file("nothing.txt").c_str()), 0);
+  EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(Textures, AnyThreeLetterExtensionIsTgaAndNoExtensionIsRaw) {
+  dir.write("picture.bmp", "BM not a targa file at all, just some bytes");
+  EXPECT_EQ(loadList({{{"1", "picture.bmp", "0"}}}), 0);
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_EQ(reported[0], render::kTgaBadType);
+  render::releaseAllTextures();
+
+  dir.write("real.bmp", solidTga(2, 2, 24, 1, 2, 3));
+  std::string raw = {2, 0, 0, 0, 1, 0, 0, 0, 4, 0, 0, 0, 10, 20, 30, 40, 50, 60, 70, 80};
+  dir.write("rawpicture", raw);
+  ASSERT_EQ(loadList({{{"1", "real.bmp", "0"}}, {{"2", "rawpicture", "0"}}}), 1);
+  const render::TextureSlot& r = render::textureTable.slots[2];
+  EXPECT_EQ(r.width, 2);
+  EXPECT_EQ(r.height, 1);
+  EXPECT_EQ(r.bitsPerPixel, 32);
+  render::bindTexture(2);
+  unsigned char texel[8] = {};
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texel);
+  EXPECT_EQ(texel[4], 50);
+}
+
+TEST_F(Textures, ModesSetFiltersAndTooSmallPicturesGetNoMipmaps) {
+  dir.write("rgb16.tga", solidTga(16, 16, 24, 9, 9, 9));
+  dir.write("rgba16.tga", solidTga(16, 16, 32, 9, 9, 9));
+  ASSERT_EQ(loadList({{{"1", "rgb16.tga", "5"}}, {{"2", "rgba16.tga", "5"}}, {{"3", "rgb16.tga", "1"}}, {{"4", "rgb16.tga", "0"}}}), 1);
+  struct Expect {
+    int slot, mipmaps, minFilter, magFilter;
+  };
+  for (Expect e : {Expect{1, 0, GL_NEAREST, GL_NEAREST}, Expect{2, 0, GL_LINEAR, GL_LINEAR},
+                   Expect{3, 1, GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR}, Expect{4, 0, GL_NEAREST, GL_NEAREST}}) {
+    SCOPED_TRACE(e.slot);
+    EXPECT_EQ(render::textureTable.slots[e.slot].hasMipmaps, e.mipmaps);
+    render::bindTexture(e.slot);
+    GLint minFilter = 0, magFilter = 0, wrap = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &magFilter);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &wrap);
+    EXPECT_EQ(minFilter, e.minFilter);
+    EXPECT_EQ(magFilter, e.magFilter);
+    EXPECT_EQ(wrap, GL_REPEAT);
+  }
+}
+
+TEST_F(Textures, HandMadeLevelsReplaceTheAutomaticOnesAndTheLastRepeats) {
+  dir.write("pic.tga", solidTga(16, 16, 24, 200, 0, 0));
+  dir.write("pic1.tga", solidTga(8, 8, 24, 0, 100, 0));
+  dir.write("pic2.tga", solidTga(4, 4, 24, 0, 0, 100));
+  dir.write("pic3.tga", solidTga(2, 2, 24, 50, 60, 70));
+  ASSERT_EQ(loadList({{{"9", "pic.tga", "4"}}}), 1);
+  ASSERT_EQ(render::textureTable.slots[9].hasMipmaps, 1);
+  render::bindTexture(9);
+  const int expected[5][3] = {{200, 0, 0}, {0, 100, 0}, {0, 0, 100}, {50, 60, 70}, {50, 60, 70}};
+  for (int level = 0; level < 5; ++level) {
+    SCOPED_TRACE(level);
+    GLint w = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &w);
+    EXPECT_EQ(w, 16 >> level);
+    unsigned char texels[16 * 16 * 3] = {};
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, level, GL_RGB, GL_UNSIGNED_BYTE, texels);
+    EXPECT_EQ(texels[0], expected[level][0]);
+    EXPECT_EQ(texels[1], expected[level][1]);
+    EXPECT_EQ(texels[2], expected[level][2]);
+  }
+}
+
+TEST_F(Textures, AMissingOrMisfitLevelFileKeepsTheAutomaticLevel) {
+  dir.write("pic.tga", solidTga(32, 32, 24, 200, 0, 0));
+  dir.write("pic2.tga", solidTga(3, 3, 24, 0, 0, 100));  // not the 8x8 level 2 needs
+  ASSERT_EQ(loadList({{{"9", "pic.tga", "4"}}}), 1);
+  render::bindTexture(9);
+  unsigned char texels[16 * 16 * 3] = {};
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  for (int level : {1, 2}) {
+    glGetTexImage(GL_TEXTURE_2D, level, GL_RGB, GL_UNSIGNED_BYTE, texels);
+    EXPECT_EQ(texels[0], 200) << level;
+  }
+}
+
+TEST_F(Textures, BindingAnEmptyOrOutOfRangeSlotChangesNothing) {
+  dir.write("a.tga", solidTga(4, 4, 24, 255, 0, 0));
+  ASSERT_EQ(loadList({{{"10", "a.tga", "0"}}}), 1);
+  glDisable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  for (int slot : {501, 11, -1, 100000}) {
+    render::bindTexture(slot);
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D)) << slot;
+    EXPECT_EQ(integer(GL_TEXTURE_BINDING_2D), 0) << slot;
+  }
+  render::bindTexture(10);
+  EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+  EXPECT_EQ(integer(GL_TEXTURE_BINDING_2D), static_cast<GLint>(render::textureTable.slots[10].glName));
+}
+
+TEST_F(Textures, ReloadingASlotReplacesItsPictureAndAFailureKeepsTheOld) {
+  dir.write("a.tga", solidTga(4, 4, 24, 255, 0, 0));
+  dir.write("tall.tga", solidTga(4, 16, 32, 0, 0, 255));
+  ASSERT_EQ(loadList({{{"3", "a.tga", "0"}}}), 1);
+  ASSERT_EQ(render::reloadTexture(3, dir.file("tall.tga").c_str(), 0), 1);
+  EXPECT_EQ(render::textureTable.slots[3].height, 16);
+  EXPECT_EQ(render::reloadTexture(3, dir.file("gone.tga").c_str(), 0), 0);
+  EXPECT_NE(render::textureTable.slots[3].glName, 0u);
+  EXPECT_EQ(render::textureTable.slots[3].height, 16);
+  EXPECT_EQ(render::reloadTexture(501, dir.file("a.tga").c_str(), 0), 0);
+}
+
+}  // namespace
