@@ -1,5 +1,5 @@
-// Drawing and clicks of the title screen, the corner strip, the exit panel, the settings menu's
-// captions and the pointer: a winter night of ice-blue panels with yellow light for what is on.
+// Drawing and clicks of the title screen, the corner strip, the exit panel, the glass title line
+// and the pointer: a winter night of ice-blue panels with yellow light for what is on.
 #include "ui/screen_draw.h"
 
 #include <GL/gl.h>
@@ -446,10 +446,8 @@ void drawExitCancel(Widget* w) { fittedCaption(w, "Esc отмена"_cp, 0.7f, 0
 void drawExitQuit(Widget* w) { fittedCaption(w, "> выход из игры"_cp, 0.9f, 0.9f, 0.6f, 1.0f); }
 void drawExitQuitHint(Widget* w) { drawCaption(w, kButtonFont, "правая мышки"_cp, 0.3f, 0.6f, 0.7f, 0.4f); }
 
-// ---- the settings menu and the glass title line -------------------------------------------------
+// ---- the glass title line -------------------------------------------------
 
-void drawSettingsHead(Widget* w) { drawCaption(w, kButtonFont, "строки = лево-право"_cp, 0.9f, 0.9f, 0.6f, 1.0f); }
-void drawSettingsFoot(Widget* w) { drawCaption(w, kButtonFont, "поворот меняет опцию"_cp, 0.9f, 0.9f, 0.6f, 1.0f); }
 void drawGlassTitleLine(Widget* w) { drawCaption(w, kButtonFont, " <> brekovin-Rovka v4", 0.5f, 0.7f, 0.9f, 0.8f); }
 
 // ---- the pointer --------------------------------------------------------------------------------
