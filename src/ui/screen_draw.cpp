@@ -25,6 +25,7 @@ static constexpr int kStoryFont = 1;
 static constexpr int kHeroNameFont = 4;
 static constexpr int kButtonFont = 4;
 static constexpr int kHeroNameFontBold = 2;
+static constexpr int kSmallFont = 11;
 static constexpr int kBigFont = 5;
 
 static constexpr int kSnowflakes = 70;
@@ -448,7 +449,13 @@ void drawExitQuitHint(Widget* w) { drawCaption(w, kButtonFont, "правая м�
 
 // ---- the glass title line -------------------------------------------------
 
-void drawGlassTitleLine(Widget* w) { drawCaption(w, kButtonFont, " <> brekovin-Rovka v4", 0.5f, 0.7f, 0.9f, 0.8f); }
+// The title line shares the top right corner with the corner strip: small, and from its left end
+// so that it stops short of the strip's buttons.
+void drawGlassTitleLine(Widget* w) {
+  glColor4f(0.5f, 0.7f, 0.9f, 0.8f);
+  const int area[4] = {0, 0, shell::glWindow.windowWidth, shell::glWindow.windowHeight};
+  render::drawText(" <> brekovin-Rovka v4", kSmallFont, w->x, w->y, area, nullptr, 0, 0);
+}
 
 // ---- the pointer --------------------------------------------------------------------------------
 
