@@ -39,7 +39,7 @@ struct GlassScreenCallbacks {
   WidgetCallbacks stageGrid, stageGridHead, stageGridCell, stageGridFoot;
   WidgetCallbacks titleLine;  // null draw = the title text in its default colours
   WidgetCallbacks settingsMenu, settingsRow;
-  int settingsMenuItems = 6;  // rows of the settings menu
+  int settingsMenuItems = 10;  // rows of the settings menu: one per item of the glass's menu
 };
 extern GlassScreenCallbacks glassScreenCallbacks;
 
