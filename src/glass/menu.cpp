@@ -71,6 +71,9 @@ void chooseMenuItem(int item) {
       if (game.savedInterval != 0) game.savedDiscreteStep = !game.savedDiscreteStep;
       else glassSettings.discreteStep = !glassSettings.discreteStep;
       break;
+    case kMenuGhost:
+      glassView.ghost = !glassView.ghost;
+      break;
     case kMenuDarkGlass:
       ui::screens.darkGlass = !ui::screens.darkGlass;
       break;
@@ -140,6 +143,7 @@ const char* menuItemText(int item, char* buffer, int size) {
       text = discrete ? "падение: по клеткам"_cp : "падение: плавное"_cp;
       break;
     }
+    case kMenuGhost: text = glassView.ghost ? "тень фигуры: да"_cp : "тень фигуры: нет"_cp; break;
     case kMenuDarkGlass: text = ui::screens.darkGlass ? "тёмный стакан: да"_cp : "тёмный стакан: нет"_cp; break;
     case kMenuSound:
       if (!audio::sound.soundEnabled) text = "звук: нет устройства"_cp;

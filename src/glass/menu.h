@@ -8,6 +8,7 @@ enum MenuItem : int {
   kMenuContinue = 0,
   kMenuTurnDirection,
   kMenuMovement,
+  kMenuGhost,
   kMenuDarkGlass,
   kMenuSound,
   kMenuPlayerName,

@@ -158,6 +158,7 @@ void dumpGlassView(support::DumpWriter& w) {
   dumpInt(w, "glass.view.menuOpen", glassView.menuOpen);
   dumpInt(w, "glass.view.menuSelected", settingsMenu.selected);
   dumpInt(w, "glass.view.darkGlass", glassView.darkGlass);
+  dumpInt(w, "glass.view.ghost", glassView.ghost);
   dumpInt(w, "glass.settings.turnCounterClockwise", glassSettings.turnCounterClockwise);
   dumpInt(w, "glass.settings.discreteStep", glassSettings.discreteStep);
 }

@@ -19,6 +19,7 @@ struct GlassView {
   int storedPiecesShown = 0;
   int menuOpen = 0;        // the settings (pause) menu
   int darkGlass = 0;       // a darker gradient inside the well, the title screen's toggle
+  int ghost = 0;           // a faint copy of the falling figure where it would land (a setting)
   int bothButtonsDown = 0; // both mouse buttons were down at the last frame (the pause toggle)
   int animationMs = 0;     // a free-running clock for glows and pulses
 };
