@@ -165,8 +165,6 @@ static void drawKeyHints() {
   appendBinding(others, "поворот"_cp, shell::kActionRotate);
   others += "  ";
   appendBinding(others, "сброс"_cp, shell::kActionDrop);
-  others += "  Esc: ";
-  others += "меню"_cp;
   colour(0.6f, 0.75f, 0.9f);
   textLeft(moves.c_str(), 11, windowBox(0.62, 0.16, 0.23, 0.04));
   textLeft(others.c_str(), 11, windowBox(0.62, 0.09, 0.23, 0.04));
