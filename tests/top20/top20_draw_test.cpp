@@ -53,6 +53,7 @@ TEST(Top20Draw, MarkedRowAndSelectedKeyAreDrawnWhereTheStateSays) {
   glass::GameResult game;
   game.score = 2000;
   glass::enterResult(game);
+  glass::stepNameEntry(false, false, false, false, 16);
   glass::stepNameEntry(false, true, false, true, 16);  // key 13: row 2, column 2
   ASSERT_EQ(top20.selectedKey, 13);
   constexpr int kPanelX = 100, kPanelY = 60, kPanelW = 600, kPanelH = 300;
