@@ -43,7 +43,7 @@ TEST(Top20Draw, MarkedRowAndSelectedKeyAreDrawnWhereTheStateSays) {
   glClear(GL_COLOR_BUFFER_BIT);
   render::beginOrtho2D(0, kWidth, 0, kHeight);
   constexpr int kTableTop = 700, kRowHeight = 18;
-  glass::drawTop20Table(20, kTableTop, kRowHeight, 7);
+  glass::drawTop20Table(20, kTableTop, kRowHeight, 4);
   // A row's band lies under the row: place p is drawn from kTableTop - p * kRowHeight upward.
   int bandY = kTableTop - 5 * kRowHeight + 4;
   // (Sampled left of the text, where the band begins.)
