@@ -94,8 +94,7 @@ void chooseMenuItem(int item) {
       game.chooserState = 0;
       break;
     case kMenuResetTable:
-      if (!settingsMenu.resetDone) resetTable();
-      settingsMenu.resetDone = 1;
+      resetTable();  // once per chosen variant; the table keeps that mark itself
       break;
     case kMenuTitleScreen:
       closeSettingsMenu();
@@ -158,7 +157,7 @@ const char* menuItemText(int item, char* buffer, int size) {
       return buffer;
     case kMenuChangeField: text = "новая игра, выбор поля"_cp; break;
     case kMenuResetTable:
-      text = settingsMenu.resetDone ? "таблица рекордов сброшена"_cp : "сбросить таблицу рекордов"_cp;
+      text = top20.resetDone ? "таблица рекордов сброшена"_cp : "сбросить таблицу рекордов"_cp;
       break;
     case kMenuTitleScreen: text = "на титульный экран"_cp; break;
     case kMenuQuit: text = "выход из игры"_cp; break;

@@ -8,6 +8,7 @@
 #include "game_runner.h"
 #include "glass/game.h"
 #include "glass/hooks.h"
+#include "glass/menu.h"
 #include "glass/stages.h"
 #include "glass/top20.h"
 #include "shell/actions.h"
@@ -133,6 +134,31 @@ TEST_F(Top20GameTest, AScoreBelowTheTableEndsWithoutAName) {
   EXPECT_EQ(game.rankMarker, -1);
   EXPECT_FALSE(glass::letterGridShown());
   EXPECT_EQ(top20.storedTable[19].score, 750);
+}
+
+// The settings menu resets the table of the variant being played once, until another variant is
+// chosen for a game.
+TEST_F(Top20GameTest, TheMenuResetWorksOncePerChosenVariant) {
+  glass::startExtraGame(3);
+  glass::stepGlass(false, false, false, false);
+  ASSERT_TRUE(dir.exists("rovkav4-0603"));
+  glass::chooseMenuItem(glass::kMenuResetTable);
+  EXPECT_TRUE(dir.exists("rovkav4-0603_bak"));
+  EXPECT_EQ(top20.resetDone, 1);
+  std::remove(dir.file("rovkav4-0603_bak").c_str());
+  glass::chooseMenuItem(glass::kMenuResetTable);
+  EXPECT_FALSE(dir.exists("rovkav4-0603_bak")) << "a second reset in the same variant";
+
+  glass::startExtraGame(3);  // the same variant again
+  glass::chooseMenuItem(glass::kMenuResetTable);
+  EXPECT_FALSE(dir.exists("rovkav4-0603_bak"));
+  glass::startExtraGame(5);
+  glass::startExtraGame(3);
+  glass::stepGlass(false, false, false, false);
+  EXPECT_EQ(top20.resetDone, 0);
+  glass::chooseMenuItem(glass::kMenuResetTable);
+  EXPECT_TRUE(dir.exists("rovkav4-0603_bak"));
+  glass::closeSettingsMenu();
 }
 
 }  // namespace
