@@ -495,9 +495,13 @@ void handleExitPanel() {
   }
   if (screens.settingsMenu && screens.settingsMenu->visible) return;
   if (frameInput.escapeDown) {
-    screens.escWasDown = 1;
+    // An Esc that cancels a name being typed (the entry is still there, its flag already set)
+    // does only that, however long it is held.
+    if (shell::textEntry.entryResult != nullptr) screens.escEndedTextEntry = 1;
+    if (!screens.escEndedTextEntry) screens.escWasDown = 1;
     return;
   }
+  screens.escEndedTextEntry = 0;
   if (!screens.escWasDown) return;
   screens.escWasDown = 0;
   panel->visible = !panel->visible;

@@ -121,6 +121,7 @@ struct Screens {
   Widget* selectedWidget = nullptr;  // the keyboard selection
   int darkGlass = 0;                 // the dark gradient in the glass, read by the glass drawing
   int escWasDown = 0;                // Esc acts on release
+  int escEndedTextEntry = 0;         // the Esc held now ended a text entry: it opens nothing
   int minimiseLockOutMs = 0;         // clicks and Esc are ignored while this runs
   int pressRequested = 0;            // the middle button's press of the selected widget
 };
