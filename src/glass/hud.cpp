@@ -20,6 +20,7 @@
 #include "render/text.h"
 #include "render/textures.h"
 #include "shell/actions.h"
+#include "shell/input.h"
 #include "shell/labels.h"
 #include "shell/shell.h"
 #include "shell/window.h"
@@ -90,8 +91,7 @@ static void bevel(const Box& b) {
   glDisable(GL_TEXTURE_2D);
 }
 
-// The Top-20 table is shown while a variant is being chosen and on the result of a finished game.
-static bool tableShown() { return glassView.chooserShown || (glassView.resultShown && game.gameOverState != 0); }
+static bool tableShown() { return glassTableShown(); }
 
 // Step 8 of the glass frame, inside the 2D mode: the panels' backs, their bevelled frames and the
 // stage progress bar.
@@ -165,6 +165,8 @@ static void drawKeyHints() {
   appendBinding(others, "поворот"_cp, shell::kActionRotate);
   others += "  ";
   appendBinding(others, "сброс"_cp, shell::kActionDrop);
+  others += "  Tab: ";
+  others += "рекорды"_cp;
   colour(0.6f, 0.75f, 0.9f);
   textLeft(moves.c_str(), 11, windowBox(0.62, 0.16, 0.23, 0.04));
   textLeft(others.c_str(), 11, windowBox(0.62, 0.09, 0.23, 0.04));

@@ -147,6 +147,11 @@ bool runGlassGameInput() {
   return true;
 }
 
+bool glassTableShown() {
+  bool held = shell::keys.keyDown[platform::VK_TAB] && !shell::textEntryActive() && !glassView.menuOpen;
+  return glassView.chooserShown || (glassView.resultShown && game.gameOverState != 0) || held;
+}
+
 void dumpGlassView(support::DumpWriter& w) {
   using support::dumpInt;
   dumpInt(w, "glass.view.cellPx", glassView.cellPx);

@@ -45,6 +45,10 @@ void toggleSettingsMenu();
 bool settingsMenuShown();
 void showSettingsMenu(bool shown);
 
+// The Top-20 table panel is shown: while a variant is being chosen, on the result of a finished
+// game, and in play while Tab is held (its live view then shows where the running game stands).
+bool glassTableShown();
+
 // The glass.view records of the harness dump (layout, panels, menu).
 void dumpGlassView(support::DumpWriter& w);
 
