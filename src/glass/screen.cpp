@@ -164,6 +164,7 @@ void dumpGlassView(support::DumpWriter& w) {
   dumpInt(w, "glass.view.menuSelected", settingsMenu.selected);
   dumpInt(w, "glass.view.darkGlass", glassView.darkGlass);
   dumpInt(w, "glass.view.ghost", glassView.ghost);
+  dumpInt(w, "glass.view.tableShown", glassTableShown() ? 1 : 0);
   dumpInt(w, "glass.settings.turnCounterClockwise", glassSettings.turnCounterClockwise);
   dumpInt(w, "glass.settings.discreteStep", glassSettings.discreteStep);
 }

@@ -185,3 +185,16 @@ TEST(GlassScreen, EscapeMenuRowsWithTheKeyboard) {
   EXPECT_EQ(menu["glass.view.darkGlass"], "1");
   EXPECT_EQ(after["glass.view.menuOpen"], "0");
 }
+
+TEST(GlassScreen, TabHeldShowsTheTopTwentyTableInPlay) {
+  TempDir dir;
+  std::string script = clickVariant(5, 5) + "40 dump play.txt\n41 key down VK_TAB\n44 dump held.txt\n"
+                       "45 key up VK_TAB\n47 dump released.txt\n48 quit\n";
+  GameRun run = runGame(dir, {"--frame-ms", "16"}, script);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(readDump(dir.read("play.txt"))["glass.view.tableShown"], "0");
+  EXPECT_EQ(readDump(dir.read("held.txt"))["glass.view.tableShown"], "1");
+  EXPECT_EQ(readDump(dir.read("released.txt"))["glass.view.tableShown"], "0");
+  // The live view is filled: twenty rows of the current variant's table.
+  EXPECT_FALSE(readDump(dir.read("held.txt"))["top20.20"].empty());
+}
