@@ -28,7 +28,7 @@ shot() {
 }
 
 shot variant1 30 title 1100 game-over
-shot stage 2500 play 5000 stage-done
+shot stage 2500 play 4049 stage-done
 shot menu_pause 240 settings-menu
 shot variant3 400 variant3
 shot variant6 400 variant6
