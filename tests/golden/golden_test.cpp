@@ -13,8 +13,10 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "audio/audio.h"
@@ -333,6 +335,23 @@ std::string playWithBot(const std::string& opening, int frames) {
   return script;
 }
 
+// The "== " sections of a replay's dumps, in order, each with its lines.
+std::vector<std::pair<std::string, std::string>> splitDump(const std::string& text) {
+  std::vector<std::pair<std::string, std::string>> sections;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("== ", 0) == 0) sections.emplace_back(line.substr(3), "");
+    else if (!sections.empty()) sections.back().second += line + "\n";
+  }
+  return sections;
+}
+
+std::string sectionNames(const std::vector<std::pair<std::string, std::string>>& sections) {
+  std::string names;
+  for (const auto& s : sections) names += s.first + "; ";
+  return names;
+}
+
 class Golden : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Golden, ReplayEndsInTheExpectedState) {
@@ -358,7 +377,9 @@ TEST_P(Golden, ReplayEndsInTheExpectedState) {
       writeText(kGoldenDir + name + ".rec", clean.read("rec.txt"));
     } else {
       prepareDir(dir, play);
-      GameRun made = runGame(dir, {"--frame-ms", std::to_string(kFrameMs), "--record", "rec.txt"}, input);
+      // A fixed seed, so that recording again after a change shows only what the change did.
+      GameRun made = runGame(dir, {"--frame-ms", std::to_string(kFrameMs), "--seed", "1", "--record", "rec.txt"},
+                             input);
       ASSERT_EQ(made.exitCode, 0) << made.output;
       writeText(kGoldenDir + name + ".rec", dir.read("rec.txt"));
     }
@@ -376,19 +397,32 @@ TEST_P(Golden, ReplayEndsInTheExpectedState) {
   }
   const std::string expected = readText(kGoldenDir + name + ".dump");
   ASSERT_FALSE(expected.empty()) << name << ".dump is missing: run tools/record-golden.sh";
-  // Line by line, so a failure names the first records that differ.
-  std::istringstream got(dump), want(expected);
-  std::string a, b;
-  int line = 0, differences = 0;
-  while (differences < 10) {
-    bool moreGot = static_cast<bool>(std::getline(got, a));
-    bool moreWant = static_cast<bool>(std::getline(want, b));
-    if (!moreGot && !moreWant) break;
-    line += 1;
-    if (a != b || moreGot != moreWant) {
-      differences += 1;
-      ADD_FAILURE() << name << ".dump line " << line << ": expected \"" << b << "\", replay gave \"" << a << "\"";
+  // Record by record within each "== " section, so a failure names what changed, what is new
+  // and what went missing.
+  auto sections = splitDump(dump), wanted = splitDump(expected);
+  EXPECT_EQ(sectionNames(sections), sectionNames(wanted));
+  int reported = 0;
+  for (const auto& [heading, want] : wanted) {
+    const auto found = std::find_if(sections.begin(), sections.end(), [&](const auto& g) { return g.first == heading; });
+    if (found == sections.end()) continue;
+    const auto got = testing_support::readDump(found->second);
+    const auto values = testing_support::readDump(want);
+    for (const auto& [field, value] : values) {
+      auto it = got.find(field);
+      if (reported >= 20) break;
+      if (it == got.end()) {
+        ADD_FAILURE() << name << " " << heading << ": " << field << " is missing (expected \"" << value << "\")";
+        reported += 1;
+      } else if (it->second != value) {
+        ADD_FAILURE() << name << " " << heading << ": " << field << " \"" << it->second << "\", expected \"" << value << "\"";
+        reported += 1;
+      }
     }
+    for (const auto& [field, value] : got)
+      if (reported < 20 && !values.count(field)) {
+        ADD_FAILURE() << name << " " << heading << ": new record " << field << " \"" << value << "\"";
+        reported += 1;
+      }
   }
 }
 
