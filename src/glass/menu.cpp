@@ -35,14 +35,15 @@ bool settingsMenuShown() { return ui::screens.settingsMenu && ui::screens.settin
 
 // The menu sits on the exit panel's dimmed backdrop, which Esc opens and closes with it.
 void showSettingsMenu(bool shown) {
-  // A settling's looping rattle falls silent with the paused glass and starts again with it.
-  if (shown && game.settleSteps > 0 && game.settleSoundOn) {
-    audio::playSound(audio::sound.sourceLeft, 5, 0, 0.0f, 1.0f, 1.0f, 0);
-    game.settleSoundOn = false;
-  }
   if (ui::screens.settingsMenu) ui::screens.settingsMenu->visible = shown ? 1 : 0;
   if (ui::screens.exitPanel) ui::screens.exitPanel->visible = shown ? 1 : 0;
   glassView.menuOpen = settingsMenuShown() ? 1 : 0;
+}
+
+void pauseSettlingSound() {
+  if (game.settleSteps <= 0 || !game.settleSoundOn) return;
+  audio::playSound(audio::sound.sourceLeft, 5, 0, 0.0f, 1.0f, 1.0f, 0);
+  game.settleSoundOn = false;  // the settling starts its loop again when it goes on
 }
 
 void openSettingsMenu() { showSettingsMenu(true); }
