@@ -147,7 +147,7 @@ static void appendBinding(std::string& out, const char* name, int slot) {
   out += name;
   out += ' ';
   bool first = true;
-  for (int key : {a.key1, a.key2, a.key3}) {
+  for (int key : {a.key1, a.key2}) {
     if (key <= 0) continue;
     char buffer[16];
     if (!first) out += '/';
@@ -165,7 +165,7 @@ static void drawKeyHints() {
   appendBinding(others, "поворот"_cp, shell::kActionRotate);
   others += "  ";
   appendBinding(others, "сброс"_cp, shell::kActionDrop);
-  others += "  Tab: ";
+  others += "  Tab ";
   others += "рекорды"_cp;
   colour(0.6f, 0.75f, 0.9f);
   textLeft(moves.c_str(), 11, windowBox(0.62, 0.16, 0.23, 0.04));
@@ -271,12 +271,12 @@ static void drawResultPanel() {
   else if (game.campaignGlass) std::snprintf(line, sizeof line, "%s", "Ограда взята!"_cp);
   else std::snprintf(line, sizeof line, "%s %d %s", "Этап"_cp, game.stage, "пройден!"_cp);
   colour(1.0f, 0.9f, 0.5f);
-  textCentred(line, 10, inside(panel, 0.1, 0.86, 0.8, 0.12));
+  textCentred(line, 9, inside(panel, 0.1, 0.86, 0.8, 0.1));
   if (!over) {
     std::snprintf(line, sizeof line, "%s: %d %s, %d %s, %d %s", shell::labelText(12), game.score - game.stageStartScore,
                   "очков"_cp, game.stageLinePoints, "за линии"_cp, game.stageChainPoints, "за цепи"_cp);
     colour(0.85f, 0.95f, 0.85f);
-    textCentred(line, 4, inside(panel, 0.05, 0.8, 0.9, 0.05));
+    textCentred(line, 4, inside(panel, 0.05, 0.79, 0.9, 0.05));
   }
 
   Box middle = inside(panel, 0.3, 0.32, 0.4, 0.5);
@@ -292,11 +292,11 @@ static void drawResultPanel() {
   textCentred(line, 1, inside(middle, 0, 0.1, 1, 0.15));
 
   colour(0.6f, 0.8f, 1.0f);
-  textCentred("цепи"_cp, 1, inside(panel, 0, 0.86 - 0.06, 0.28, 0.06));
-  textCentred("сборы"_cp, 1, inside(panel, 0.72, 0.86 - 0.06, 0.28, 0.06));
-  drawHistogramColumn(inside(panel, 0.02, 0.2, 0.26, 0.6), over ? game.chainHistogramGame : game.chainHistogramStage,
+  textCentred("цепи"_cp, 1, inside(panel, 0, 0.72, 0.28, 0.06));
+  textCentred("сборы"_cp, 1, inside(panel, 0.72, 0.72, 0.28, 0.06));
+  drawHistogramColumn(inside(panel, 0.02, 0.14, 0.26, 0.58), over ? game.chainHistogramGame : game.chainHistogramStage,
                       true);
-  drawHistogramColumn(inside(panel, 0.74, 0.2, 0.26, 0.6), over ? game.sizeHistogramGame : game.sizeHistogramStage,
+  drawHistogramColumn(inside(panel, 0.74, 0.14, 0.26, 0.58), over ? game.sizeHistogramGame : game.sizeHistogramStage,
                       false);
   if (game.gameOverState == 5) {
     std::snprintf(line, sizeof line, "%s %d %s", "Вы заняли"_cp, game.rankMarker, "место! Введите имя"_cp);
@@ -357,7 +357,8 @@ static void drawLetterGrid() {
 
 void drawGlassHud() {
   glassView.animationMs += shell::frameMs();
-  if (!glassView.chooserShown && !tableShown()) drawPlayHud();
+  // The play HUD gives way to the panels that would cross it.
+  if (!glassView.chooserShown && !tableShown() && !glassView.resultShown) drawPlayHud();
   drawResultPanel();
   drawChooser();
   drawTable();

@@ -17,6 +17,7 @@
 #include "render/text.h"
 #include "render/textures.h"
 #include "platform/win.h"
+#include "shell/actions.h"
 #include "shell/input.h"
 #include "shell/shell.h"
 #include "shell/window.h"
@@ -114,7 +115,7 @@ void chooseMenuItem(int item) {
   }
 }
 
-void stepSettingsMenu(bool left, bool right, bool turn, bool drop, bool press) {
+void stepSettingsMenu(bool left, bool right, bool turn, bool up, bool down, bool press) {
   // A menu just opened (by Esc, a key or both buttons) starts at its first row, and the Esc that
   // opened it does not close it again.
   int escDown = shell::keys.keyDown[platform::VK_ESCAPE];
@@ -131,9 +132,15 @@ void stepSettingsMenu(bool left, bool right, bool turn, bool drop, bool press) {
     closeSettingsMenu();
     return;
   }
-  if (left) settingsMenu.selected = (settingsMenu.selected + kMenuItemCount - 1) % kMenuItemCount;
-  else if (right || drop) settingsMenu.selected = (settingsMenu.selected + 1) % kMenuItemCount;
-  if (turn || press) chooseMenuItem(settingsMenu.selected);
+  if (left || up) settingsMenu.selected = (settingsMenu.selected + kMenuItemCount - 1) % kMenuItemCount;
+  else if (right || down) settingsMenu.selected = (settingsMenu.selected + 1) % kMenuItemCount;
+  // The turn keys are also selection and press keys (Up and W move up, Space presses on its
+  // release), so from the keyboard a row changes on the press; the mouse's turn changes it too.
+  const shell::InputAction& rotate = shell::action(shell::kActionRotate);
+  bool turnKeyDown = false;
+  for (int key : {rotate.key1, rotate.key2, rotate.key3})
+    if (key > 0 && key < 256 && shell::keys.keyDown[key]) turnKeyDown = true;
+  if ((turn && !up && !turnKeyDown) || press) chooseMenuItem(settingsMenu.selected);
 }
 
 const char* menuItemText(int item, char* buffer, int size) {

@@ -33,9 +33,9 @@ void pauseSettlingSound();
 void closeSettingsMenu();
 // The menu has closed (so the next opening starts afresh).
 inline void settingsMenuClosed() { settingsMenu.wasOpen = 0; }
-// One frame of the open menu: left/right (and drop) move between rows, turn or press changes the
-// selected row's option.
-void stepSettingsMenu(bool left, bool right, bool turn, bool drop, bool press);
+// One frame of the open menu: left/right and the selection keys up/down move between rows, turn or
+// press changes the selected row's option.
+void stepSettingsMenu(bool left, bool right, bool turn, bool up, bool down, bool press);
 // Carries out the selected row.
 void chooseMenuItem(int item);
 // The text of a row as it is drawn (Windows-1251).

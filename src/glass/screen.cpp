@@ -133,7 +133,7 @@ bool runGlassGameInput() {
 
   if (glassView.menuOpen) {
     menuPointer(click);
-    stepSettingsMenu(left, right, turn, drop, press);
+    stepSettingsMenu(left, right, turn, actionFired(kActionUp) != 0, actionFired(kActionDown) != 0, press);
     return true;
   }
   // A result panel also gives way to a click and to the turn of the mouse scheme. The keys take
@@ -148,11 +148,14 @@ bool runGlassGameInput() {
   }
   if (click && storedPanelClicked() && glassPlaying()) useStoredPiece();
   if (actionFired(kActionStoredPiece) && glassPlaying() && game.variant == 3) useStoredPiece();
-  runGlassFrame(left, right, turn, drop);
+  // The chooser also starts the game on Enter, as its hint says.
+  bool chooserTurn = turn || (game.chooserState == 1 && press);
+  runGlassFrame(left, right, chooserTurn, drop);
   return true;
 }
 
 bool glassTableShown() {
+  if (letterGridShown()) return false;  // the name entry's keyboard takes that side of the screen
   bool held = shell::keys.keyDown[platform::VK_TAB] && !shell::textEntryActive() && !glassView.menuOpen;
   return glassView.chooserShown || (glassView.resultShown && game.gameOverState != 0) || held;
 }

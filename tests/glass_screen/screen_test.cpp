@@ -166,14 +166,14 @@ TEST(GlassScreen, BothMouseButtonsTogglePauseMenu) {
 TEST(GlassScreen, EscapeMenuRowsWithTheKeyboard) {
   TempDir dir;
   // Esc opens the menu; right moves to the second row (turn direction) and Enter changes it;
-  // right three times more reaches the dark glass, turn changes it; Esc closes the menu.
+  // right three times more reaches the dark glass, Space (a turn key) changes it; Esc closes it.
   std::string script = clickVariant(1, 5) +
                        "40 key down VK_ESCAPE\n41 key up VK_ESCAPE\n"
                        "45 key down VK_RIGHT\n46 key up VK_RIGHT\n"
                        "50 key down VK_RETURN\n51 key up VK_RETURN\n"
                        "55 key down VK_RIGHT\n56 key up VK_RIGHT\n60 key down VK_RIGHT\n61 key up VK_RIGHT\n"
                        "65 key down VK_RIGHT\n66 key up VK_RIGHT\n"
-                       "70 key down VK_UP\n71 key up VK_UP\n75 dump menu.txt\n"
+                       "70 key down VK_SPACE\n71 key up VK_SPACE\n75 dump menu.txt\n"
                        "80 key down VK_ESCAPE\n81 key up VK_ESCAPE\n85 dump after.txt\n86 quit\n";
   GameRun run = runGame(dir, {"--frame-ms", "16"}, script);
   ASSERT_EQ(run.exitCode, 0) << run.output;
