@@ -128,19 +128,18 @@ void paintIceCube(Canvas& c, int colour) {
 }
 
 void paintWall(Canvas& c) {
+  // A block of old packed ice: it tiles in columns and rows, so no cap or joint marks a side.
   const float S = static_cast<float>(c.width);
-  paintBlock(c, hex(0x7D90BF), hex(0x2E3A66), 0, S * 0.04f, S * 0.12f, 11, 0.35f);
-  // Brick joints and a cap of snow.
-  for (int row = 0; row < 2; ++row) {
-    float y = S * (0.5f * row + 0.5f);
-    fillShape(c, 0, y - 2, S, y + 2, [=](float, float py) { return std::fabs(py - y) - S * 0.012f; },
-              rgb(0.1f, 0.12f, 0.25f, 0.6f));
+  paintBlock(c, hex(0x8EA6D8), hex(0x3A4A82), 0, S * 0.06f, S * 0.1f, 11, 0.3f);
+  for (int k = 0; k < 3; ++k) {
+    Scatter sc(static_cast<uint32_t>(k) + 90u);
+    Vec2 a{sc.range(0.2f, 0.8f) * S, sc.range(0.2f, 0.8f) * S};
+    Vec2 b{a.x + sc.range(-0.2f, 0.2f) * S, a.y + sc.range(-0.2f, 0.2f) * S};
+    fillShape(c, 0, 0, S, S, [=](float x, float y) { return sdSegment(x, y, a, b, std::max(0.4f, S * 0.006f)); },
+              rgb(0.85f, 0.93f, 1.0f, 0.45f));
   }
-  fillShape(c, 0, 0, S, S, [=](float x, float) { return std::fabs(x - S * 0.5f) - S * 0.012f; },
-            [=](float, float y) { return rgb(0.1f, 0.12f, 0.25f, y > S * 0.5f ? 0.6f : 0.0f); });
-  fillShape(c, 0, 0, S, S * 0.3f,
-            [=](float x, float y) { return y - (S * 0.12f + S * 0.05f * std::sin(x / S * 9.4f)); },
-            linearGradient({0, 0}, kSnow, {0, S * 0.2f}, kSnowShadow));
+  fillShape(c, 0, 0, S, S, [=](float x, float y) { return sdEllipse(x, y, S * 0.35f, S * 0.3f, S * 0.18f, S * 0.08f); },
+            rgb(1, 1, 1, 0.12f));
 }
 
 void paintObstacle(Canvas& c) {

@@ -171,9 +171,31 @@ void paintItem(Canvas& c, int id) {
     case 509: plate(c, hex(0xB84AFF)); symbol(c, U'\u2298', 0.55f, hex(0xD8A0FF), hex(0x8A3AD8)); return;  // контра
     case 510: plate(c, hex(0x6AFF4A)); symbol(c, U'\u2620', 0.58f, hex(0xB8FFA0), hex(0x3AA82A)); return;  // отрава
     case 511: plate(c, hex(0x6A4AA8)); symbol(c, U'\u2623', 0.55f, hex(0xB8A0E8), hex(0x5A3A98)); return;  // страхи
-    case 601: plate(c, kGold); symbol(c, U'\u2315', 0.55f, hex(0xFFE8A0), kGold); return;      // поиск
-    case 602: plate(c, kFestiveRed); symbol(c, U'\u2316', 0.55f, hex(0xFFA0A8), kFestiveRed); return;  // охота
-    default: plate(c, kIce); symbol(c, U'\u2592', 0.5f, kIce, kIceDeep); return;               // ограда
+    case 601:  // поиск: a magnifying glass
+      plate(c, kGold);
+      fillShape(c, 0, 0, S, S, [=](float x, float y) { return sdSegment(x, y, {S * 0.56f, S * 0.56f}, {S * 0.76f, S * 0.76f}, S * 0.05f); },
+                linearGradient({S * 0.5f, 0}, hex(0xB07A4A), {S * 0.8f, 0}, hex(0x5A3A1A)));
+      fillShape(c, 0, 0, S, S, [=](float x, float y) { return sdCircle(x, y, S * 0.42f, S * 0.42f, S * 0.16f); },
+                radialGradient({S * 0.36f, S * 0.36f}, S * 0.2f, rgb(1, 1, 1, 0.7f), rgb(0.6f, 0.85f, 1.0f, 0.35f)));
+      fillShape(c, 0, 0, S, S, [=](float x, float y) { return sdRing(x, y, S * 0.42f, S * 0.42f, S * 0.17f, S * 0.03f); }, metal(S, kGold));
+      return;
+    case 602:  // охота: a target with an arrow in it
+      plate(c, kFestiveRed);
+      for (int k = 0; k < 3; ++k)
+        fillShape(c, 0, 0, S, S, [=](float x, float y) { return sdCircle(x, y, S * 0.5f, S * 0.5f, S * (0.3f - 0.1f * static_cast<float>(k))); },
+                  k % 2 ? kSnow : kFestiveRed);
+      fillShape(c, 0, 0, S, S, [=](float x, float y) { return sdSegment(x, y, {S * 0.5f, S * 0.5f}, {S * 0.82f, S * 0.18f}, S * 0.018f); }, hex(0x6A4A2A));
+      fillShape(c, 0, 0, S, S, poly({{S * 0.82f, S * 0.18f}, {S * 0.72f, S * 0.2f}, {S * 0.8f, S * 0.28f}}), kGold);
+      return;
+    default:  // ограда: three ice logs of a fence
+      plate(c, kIce);
+      for (int k = -1; k <= 1; ++k) {
+        float x = S * 0.5f + static_cast<float>(k) * S * 0.16f;
+        fillShape(c, 0, 0, S, S, poly({{x - S * 0.06f, S * 0.76f}, {x + S * 0.06f, S * 0.76f}, {x + S * 0.06f, S * 0.32f}, {x, S * 0.24f}, {x - S * 0.06f, S * 0.32f}}),
+                  linearGradient({x - S * 0.06f, 0}, hex(0xD8F4FF), {x + S * 0.06f, 0}, hex(0x3A72B8)));
+      }
+      fillShape(c, 0, 0, S, S, [=](float x, float y) { return sdBox(x, y, S * 0.5f, S * 0.5f, S * 0.3f, S * 0.035f, S * 0.01f); }, hex(0xA8D8F8));
+      return;
   }
 }
 

@@ -236,10 +236,11 @@ void paintScene(Canvas& c, Scene scene) {
       paintRidge(c, 0.62f, 0.14f, 3.0f, hex(0x3A4C86), hex(0x1A2450), 4);
       paintForest(c, 0.72f, 0.06f, 0.12f, 50, hex(0x143A38), 0.6f, 5);
       paintSnowGround(c, 0.74f, 6);
-      paintHouse(c, W * 0.16f, H * 0.8f, W * 0.09f, hex(0x5A3A2E));
-      paintHouse(c, W * 0.33f, H * 0.84f, W * 0.07f, hex(0x4E3428));
-      paintHouse(c, W * 0.84f, H * 0.82f, W * 0.08f, hex(0x553828));
-      paintFestiveTree(c, W * 0.6f, H * 0.9f, H * 0.3f, 7);
+      // The middle stays calm for the cards and buttons; the village and the tree stand aside.
+      paintHouse(c, W * 0.08f, H * 0.86f, W * 0.08f, hex(0x5A3A2E));
+      paintHouse(c, W * 0.2f, H * 0.9f, W * 0.06f, hex(0x4E3428));
+      paintHouse(c, W * 0.74f, H * 0.88f, W * 0.06f, hex(0x553828));
+      paintFestiveTree(c, W * 0.9f, H * 0.93f, H * 0.26f, 7);
       snowfall(c, 500, 8, 0.6f, 2.2f, 0.7f);
       break;
     case Scene::Campaign:
@@ -299,7 +300,7 @@ void paintScene(Canvas& c, Scene scene) {
       // The frozen lake mirrors the sky.
       for (int py = static_cast<int>(H * 0.56f); py < c.height; ++py)
         for (int px = 0; px < c.width; ++px) {
-          int my = static_cast<int>(H * 1.12f) - py;
+          int my = static_cast<int>(H * 0.56f - (py - H * 0.56f) * 0.9f);
           Rgba m = my >= 0 && my < c.height ? c.at(px, my) : kNightTop;
           float n = fractalNoise(px / 60.0f, py / 8.0f, 3, 74);
           Rgba ice = mix(hex(0x6A8CD0), hex(0x1C2C60), (py - H * 0.56f) / (H * 0.44f));
@@ -308,19 +309,30 @@ void paintScene(Canvas& c, Scene scene) {
       snowfall(c, 200, 75, 0.5f, 1.5f, 0.5f);
       break;
     }
-    case Scene::Stage6:
+    case Scene::Stage6: {
       paintSky(c, {hex(0x040A1E), hex(0x12305A), hex(0x3A78A8)}, 0.9f);
-      starField(c, 600, 81, H * 0.7f, 0.8f);
-      // Frozen waterfalls: pale blue columns between dark cliffs.
-      for (int k = 0; k < 5; ++k) {
-        float x = W * (0.1f + 0.2f * static_cast<float>(k));
-        glowShape(c, x - W * 0.04f, H * 0.25f, x + W * 0.04f, H, [=](float px, float py) {
-          return std::fabs(px - x - std::sin(py / H * 12 + static_cast<float>(k)) * W * 0.01f) - W * 0.02f;
-        }, kIce, W * 0.04f, 0.5f);
+      starField(c, 600, 81, H * 0.6f, 0.9f);
+      paintMoon(c, W * 0.18f, H * 0.1f, W * 0.035f);
+      paintRidge(c, y(0.75f), 0.12f, 3.0f, hex(0x22305C), hex(0x0C1230), 82);
+      // Frozen waterfalls hang down the cliffs.
+      const float top = H * y(0.72f), foot = H * y(0.12f);
+      for (int k = 0; k < 4; ++k) {
+        float x = W * (0.14f + 0.24f * static_cast<float>(k));
+        float hw = W * (0.03f + 0.012f * static_cast<float>(k % 2));
+        Field fall = [=](float px, float py) {
+          float wobble = std::sin(py / H * 40.0f + static_cast<float>(k)) * hw * 0.25f;
+          float widen = (py - top) / (foot - top) * hw * 0.8f;
+          return std::max(std::fabs(px - x - wobble) - hw - widen, std::max(top - py, py - foot));
+        };
+        glowShape(c, x - hw * 3, top, x + hw * 3, foot, fall, kIce, hw * 1.5f, 0.35f);
+        fillShape(c, x - hw * 3, top, x + hw * 3, foot, fall, [=](float px, float py) {
+          float streak = 0.5f + 0.5f * std::sin((px - x) / hw * 9.0f + valueNoise(px / 8, py / 60, 84) * 3);
+          return withAlpha(mix(hex(0x5A9AD8), hex(0xE8F8FF), streak * 0.8f), 0.85f);
+        });
       }
-      paintRidge(c, y(0.7f), 0.3f, 5.0f, hex(0x1A2448), hex(0x0A0E24), 82);
       paintSnowGround(c, y(0.1f), 83);
       break;
+    }
     case Scene::Stage7:
       paintSky(c, {hex(0x06061C), hex(0x1A1444), hex(0x3A2E6A)}, 0.8f);
       starField(c, 500, 91, H * 0.7f, 0.7f);

@@ -100,7 +100,7 @@ void drawGlassPanelFrames() {
   if (glassView.chooserShown) bevel(chooserPanel());
   if (tableShown()) bevel(tablePanel());
   if (letterGridShown()) bevel(letterGridPanel());
-  if (!glassView.chooserShown) {
+  if (!glassView.chooserShown && !tableShown()) {
     Box bar = windowBox(0.64, 0.56, 0.2, 0.021);
     render::setBlendMode(38);
     glDisable(GL_TEXTURE_2D);
@@ -248,13 +248,36 @@ static void drawChooser() {
   textCentred("влево-вправо: выбор, поворот или Enter: играть"_cp, 4, inside(panel, 0.1, 0, 0.8, 0.32));
 }
 
+// The Top-20 rows in the table panel: place, name, date and score (the details of each row that
+// follow the score do not fit the panel and are left out), the marked row on a light band.
+static constexpr int kRowDetailChars = 19;  // " (cc sss cc) mm:sss" after the score
+
 static void drawTable() {
   if (!tableShown()) return;
   Box b = tablePanel();
-  int rowH = static_cast<int>(0.05 * b.h * 0.94);
+  int font = 11;
+  int rowH = b.h / 22;
   colour(1.0f, 0.95f, 0.6f);
   textCentred("Таблица рекордов"_cp, 1, inside(b, 0, 0.955, 1, 0.04));
-  drawTop20Table(b.x + 4, b.y + b.h - rowH * 2, rowH, 4);
+  int marked = top20.highlightRow > 0 ? top20.highlightRow : top20.liveRank;
+  int top = b.y + b.h - rowH * 2;
+  int area[4] = {b.x, b.y, b.w, b.h};
+  for (int i = 0; i < kTop20Rows; ++i) {
+    int y = top - i * rowH;
+    if (i + 1 == marked) {
+      render::beginOrtho2D(0, static_cast<float>(shell::glWindow.windowWidth), 0,
+                           static_cast<float>(shell::glWindow.windowHeight));
+      render::setBlendMode(38);
+      glDisable(GL_TEXTURE_2D);
+      render::drawColourGradientH(0.35f, 0.75f, 1.0f, 0.55f, 0.1f, static_cast<float>(b.x + 2),
+                                  static_cast<float>(y - 1), static_cast<float>(b.w - 4), static_cast<float>(rowH), 1);
+      render::endOrtho2D();
+    }
+    const RowText& row = top20.rowTexts[i];
+    int skip = static_cast<int>(row.text.size()) > kRowDetailChars ? kRowDetailChars : 0;
+    colour(1, 1, 1);
+    render::drawText(row.text.c_str(), font, b.x + 6, y, area, row.mask.c_str(), 0, skip);
+  }
 }
 
 static void drawLetterGrid() {
@@ -265,7 +288,7 @@ static void drawLetterGrid() {
 
 void drawGlassHud() {
   glassView.animationMs += shell::frameMs();
-  if (!glassView.chooserShown) drawPlayHud();
+  if (!glassView.chooserShown && !tableShown()) drawPlayHud();
   drawResultPanel();
   drawChooser();
   drawTable();

@@ -260,8 +260,8 @@ struct RowMaskSet {
   const char* bracket;
   const char* time;
 };
-constexpr RowMaskSet kOddRowMask = {"   ", "aaaaaaaaaaaa  ttxttxttt  qqqqq", " vcc ttt ccv", " aawaaw"};
-constexpr RowMaskSet kEvenRowMask = {"   ", "ssssssssssss  vvyvvyvvv  ooooo", " wdd uuu ddw", " ssxssx"};
+constexpr RowMaskSet kOddRowMask = {"aa ", "aaaaaaaaaaaa  ttxttxttt  qqqqq", " vcc ttt ccv", " aawaaw"};
+constexpr RowMaskSet kEvenRowMask = {"ss ", "ssssssssssss  vvyvvyvvv  ooooo", " wdd uuu ddw", " ssxssx"};
 
 static int share(long long part, int score) { return score == 0 ? 0 : static_cast<int>(part * 100 / score); }
 

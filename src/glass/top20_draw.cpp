@@ -10,7 +10,6 @@
 namespace glass {
 
 constexpr const char* kNamePrompt = "(Таблица рекордов) ваше ИМЯ:"_cp;
-constexpr int kTableWidthPx = 560;
 constexpr int kKeyGapPx = 4;
 constexpr unsigned char kFrameGlintEnd[3] = {90, 140, 200};
 constexpr unsigned char kFrameGlintMid[3] = {230, 245, 255};
@@ -26,12 +25,12 @@ static void drawRowBand(int x, int y, int width, int height, float r, float g, f
 
 void drawTop20Table(int x, int y, int rowHeight, int fontNo) {
   int marked = top20.highlightRow > 0 ? top20.highlightRow : top20.liveRank;
-  int area[4] = {x, y - kTop20Rows * rowHeight, kTableWidthPx, (kTop20Rows + 1) * rowHeight};
   for (int i = 0; i < kTop20Rows; ++i) {
     int rowY = y - (i + 1) * rowHeight;
-    if (i + 1 == marked) drawRowBand(x - 4, rowY - 2, kTableWidthPx, rowHeight, 0.35f, 0.75f, 1.0f);
     const RowText& row = top20.rowTexts[i];
-    render::drawText(row.text.c_str(), fontNo, x, rowY, area, row.mask.c_str(), 0, 0);
+    if (i + 1 == marked) drawRowBand(x - 4, rowY - 2, render::textWidth(row.text.c_str(), fontNo) + 8, rowHeight,
+                                     0.35f, 0.75f, 1.0f);
+    render::drawText(row.text.c_str(), fontNo, x, rowY, nullptr, row.mask.c_str(), 0, 0);
   }
 }
 
@@ -60,8 +59,12 @@ void drawNameEntry(int x, int y, int width, int height, int fontNo) {
   int lineHeight = height / 7;
   int textX = x + 16;
   render::drawText(kNamePrompt, fontNo, textX, y + height - lineHeight - 8, area, nullptr, 0, 0);
-  std::string shown = top20.entryName + "_";
-  render::drawText(shown.c_str(), fontNo, textX, y + height - 2 * lineHeight - 8, area, nullptr, 0, 0);
+  // An empty entry shows the offered name dimmed: it is what an empty entry takes.
+  bool offered = top20.entryName.empty();
+  std::string shown = (offered ? top20.lastName : top20.entryName) + "_";
+  std::string mask(shown.size(), offered ? 'D' : 'a');
+  mask.back() = 'y';
+  render::drawText(shown.c_str(), fontNo, textX, y + height - 2 * lineHeight - 8, area, mask.c_str(), 0, 0);
 
   // The letter keyboard: 3 rows of 11 keys in the lower part of the panel.
   int keyWidth = (width - 32 - (kLetterKeysPerRow - 1) * kKeyGapPx) / kLetterKeysPerRow;

@@ -48,10 +48,9 @@ void label(const Page& p, const char* text, int font, float x, float sheetY, flo
            nullptr, 0, 0);
 }
 
-// Lays out (and on the given page draws) the whole sheet; returns its height.
-int layOut(const Page* page) {
-  const int W = page ? page->width : 0;
-  const float tile = static_cast<float>(W > 0 ? W : 800) / kTileColumns;
+// Lays out a sheet width W wide (and on the given page draws it); returns its height.
+int layOut(int W, const Page* page) {
+  const float tile = static_cast<float>(W) / kTileColumns;
   const int smallFont = 11, headFont = 5;
   const float labelH = static_cast<float>(std::max(textHeight(smallFont), 8));
   float y = 8;
@@ -104,14 +103,14 @@ int layOut(const Page* page) {
     float h = static_cast<float>(textHeight(font));
     if (page) {
       label(*page, head, 7, 8, y, 1.0f, 0.85f, 0.4f);
-      label(*page, kPangram, font, 60, y, 0.95f, 0.97f, 1.0f);
+      label(*page, kPangram, font, static_cast<float>(textWidth("00", 7) + 16), y, 0.95f, 0.97f, 1.0f);
     }
     y += h + 6;
   }
   // The colour-mask letters, lower case and capitals, on font 5.
   if (page && page->shows(y, y + static_cast<float>(textHeight(5)))) {
     glColor4f(1, 1, 1, 1);
-    drawText(kMaskSample, 5, 60, static_cast<int>(page->toScreenY(y + static_cast<float>(textHeight(5)))), nullptr,
+    drawText(kMaskSample, 5, textWidth("00", 7) + 16, static_cast<int>(page->toScreenY(y + static_cast<float>(textHeight(5)))), nullptr,
              kMaskSample, 0, 0);
   }
   y += static_cast<float>(textHeight(5)) + 10;
@@ -135,7 +134,7 @@ void capture(int page, int width, int height) {
 bool galleryFrame(const char* pngPath, int width, int height) {
   if (width <= 0 || height <= 0) return false;
   if (gallery.pages == 0) {
-    gallery.contentHeight = layOut(nullptr);
+    gallery.contentHeight = layOut(width, nullptr);
     gallery.pages = std::max(1, (gallery.contentHeight + height - 1) / height);
     gallery.image.assign(static_cast<std::size_t>(width) * height * gallery.pages * 3, 0);
   }
@@ -146,7 +145,7 @@ bool galleryFrame(const char* pngPath, int width, int height) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glClearColor(0, 0, 0, 0);
   Page p{page, width, height};
-  layOut(&p);
+  layOut(width, &p);
   if (gallery.frame < gallery.pages) capture(page, width, height);
   if (gallery.frame == gallery.pages - 1 && pngPath && !gallery.written) {
     int h = std::min(gallery.contentHeight, gallery.pages * height);

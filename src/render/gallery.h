@@ -9,6 +9,6 @@ namespace render {
 // kGalleryPasses times in all (for frame statistics). Returns false once everything is shown.
 bool galleryFrame(const char* pngPath, int width, int height);
 
-inline constexpr int kGalleryPasses = 3;
+inline constexpr int kGalleryPasses = 5;
 
 }  // namespace render

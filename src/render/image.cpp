@@ -1,6 +1,7 @@
 #include "render/image.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <new>
 
@@ -25,6 +26,72 @@ static DecodedImage refuse(const char* message) {
 static std::unique_ptr<uint8_t[]> allocatePixels(std::size_t bytes) {
   return std::unique_ptr<uint8_t[]>(new (std::nothrow) uint8_t[bytes > 0 ? bytes : 1]);
 }
+
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "the pixel swap below reads words little-endian");
+
+// Copies one BGR(A) pixel as RGB(A).
+template <int N>
+inline void putPixel(uint8_t* to, const uint8_t* from) {
+  if constexpr (N == 4) {
+    // One word in, one word out: blue and red change places.
+    uint32_t p;
+    std::memcpy(&p, from, 4);
+    p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+    std::memcpy(to, &p, 4);
+  } else {
+    to[0] = from[2];
+    to[1] = from[1];
+    to[2] = from[0];
+  }
+}
+
+// Decodes the pixel data [in, end) into out. File rows go to buffer rows in order when
+// sameOrder, else from the last buffer row up. False when the data ends early.
+template <int N>
+bool decodePixels(const uint8_t* in, const uint8_t* end, uint8_t* out, int width, int height, bool runLength,
+                  bool sameOrder) {
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * N;
+  auto rowStart = [&](int fileRow) {
+    int row = sameOrder ? fileRow : height - 1 - fileRow;
+    return out + static_cast<std::size_t>(row) * rowBytes;
+  };
+  if (!runLength) {
+    for (int fileRow = 0; fileRow < height; ++fileRow) {
+      uint8_t* to = rowStart(fileRow);
+      for (int x = 0; x < width; ++x, in += N, to += N) putPixel<N>(to, in);
+    }
+    return true;
+  }
+  int fileRow = 0, left = width;  // pixels still to fill in the current row
+  uint8_t* to = rowStart(0);
+  while (fileRow < height) {
+    if (in >= end) return false;
+    const int header = *in++;
+    int count = (header & 0x7F) + 1;
+    const bool run = (header & 0x80) != 0;
+    while (count > 0 && fileRow < height) {
+      int n = count < left ? count : left;
+      if (static_cast<std::size_t>(end - in) < static_cast<std::size_t>(run ? 1 : n) * N) return false;
+      if (run) {
+        for (int i = 0; i < n; ++i, to += N) putPixel<N>(to, in);
+      } else {
+        for (int i = 0; i < n; ++i, in += N, to += N) putPixel<N>(to, in);
+      }
+      count -= n;
+      left -= n;
+      if (left == 0 && ++fileRow < height) {
+        to = rowStart(fileRow);
+        left = width;
+      }
+    }
+    if (run) in += N;
+  }
+  return true;
+}
+
+}  // namespace
 
 DecodedImage decodeTga(const uint8_t* bytes, std::size_t length) {
   if (!bytes || length < kTgaHeaderBytes) return {};
@@ -55,50 +122,11 @@ DecodedImage decodeTga(const uint8_t* bytes, std::size_t length) {
   // The result holds the bottom row first; pictures too small or too wide for the flip keep the
   // top row first, as the flip would otherwise have reordered them.
   const bool flipped = height >= 2 && width < kFlipLimitWidth;
-  const std::size_t rowBytes = static_cast<std::size_t>(width) * pixelBytes;
-  auto rowAddress = [&](int fileRow) {
-    int topRow = topFirst ? fileRow : height - 1 - fileRow;
-    int row = flipped ? height - 1 - topRow : topRow;
-    return out.get() + static_cast<std::size_t>(row) * rowBytes;
-  };
-  auto putPixel = [&](uint8_t* to, const uint8_t* from) {
-    to[0] = from[2];
-    to[1] = from[1];
-    to[2] = from[0];
-    if (pixelBytes == 4) to[3] = from[3];
-  };
-
-  const uint8_t* in = bytes + start;
-  const uint8_t* end = bytes + length;
-  if (imageType == 2) {
-    for (int fileRow = 0; fileRow < height; ++fileRow) {
-      uint8_t* to = rowAddress(fileRow);
-      for (int x = 0; x < width; ++x, in += pixelBytes, to += pixelBytes) putPixel(to, in);
-    }
-  } else {
-    int fileRow = 0, x = 0;
-    uint8_t* to = rowAddress(0);
-    std::size_t done = 0;
-    while (done < pixelCount) {
-      if (in >= end) return {};
-      int header = *in++;
-      int count = (header & 0x7F) + 1;
-      bool run = (header & 0x80) != 0;
-      std::size_t used = std::min(static_cast<std::size_t>(count), pixelCount - done);
-      if (static_cast<std::size_t>(end - in) < (run ? 1 : used) * pixelBytes) return {};
-      for (int i = 0; i < count && done < pixelCount; ++i) {
-        putPixel(to, in);
-        if (!run) in += pixelBytes;
-        to += pixelBytes;
-        ++done;
-        if (++x == width && done < pixelCount) {
-          x = 0;
-          to = rowAddress(++fileRow);
-        }
-      }
-      if (run) in += pixelBytes;
-    }
-  }
+  const bool ok = pixelBytes == 4 ? decodePixels<4>(bytes + start, bytes + length, out.get(), width, height,
+                                                    imageType == 10, topFirst != flipped)
+                                  : decodePixels<3>(bytes + start, bytes + length, out.get(), width, height,
+                                                    imageType == 10, topFirst != flipped);
+  if (!ok) return {};
   DecodedImage image;
   image.pixels = std::move(out);
   image.width = width;

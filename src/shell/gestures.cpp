@@ -389,6 +389,12 @@ static void wheelForwardHandler(int) {
 }
 
 void applyGlassGestureSignals() {
+  // The result panel waits for a continue key; with the mouse alone a turn gesture is that key.
+  if (glassGestureSignals.turn && continuePrompt.waiting && continuePrompt.waiting()) {
+    glassGestureSignals = GlassGestureSignals{};
+    if (continuePrompt.proceed) continuePrompt.proceed();
+    return;
+  }
   const struct {
     int signal;
     int slot;

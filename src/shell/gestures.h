@@ -123,7 +123,8 @@ void installGestureHandlers();
 int loadGestureTuning(GesturePad& pad, const char* path);
 void readGestureTuning(GesturePad& pad, FILE* stream);
 void applyBuiltInTuning(GesturePad& pad);
-// After the input actions of a glass frame: the gesture signals join the glass actions.
+// After the input actions of a glass frame: the gesture signals join the glass actions; a turn
+// while the result panel waits continues the game instead.
 void applyGlassGestureSignals();
 
 }  // namespace shell

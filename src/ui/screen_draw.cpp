@@ -9,6 +9,7 @@
 #include "glass/stages.h"
 #include "render/draw2d.h"
 #include "render/slots.h"
+#include "render/text.h"
 #include "render/textures.h"
 #include "shell/shell.h"
 #include "shell/window.h"
@@ -23,9 +24,11 @@ static constexpr int kTitleFont = 5;
 static constexpr int kStoryFont = 1;
 static constexpr int kHeroNameFont = 4;
 static constexpr int kButtonFont = 4;
+static constexpr int kHeroNameFontBold = 2;
 static constexpr int kBigFont = 5;
 
 static constexpr int kSnowflakes = 70;
+// The card leaves the top of its box free: the last story line reaches down into the cards.
 static constexpr float kCardTopInset = 0.1f;  // of the card's height
 static constexpr float kSnowFallPxPerMs = 0.012f;
 
@@ -98,17 +101,28 @@ static void outlineWidget(const Widget* w, float inset, float r, float g, float 
           static_cast<float>(w->width) - 2 * inset, static_cast<float>(w->height) - 2 * inset, r, g, b, a);
 }
 
-// An ice panel: a vertical gradient, a lighter rim and a glint along the top. topInset leaves the
-// upper part of the box free (the title screen's last story line reaches into the cards).
-static void icePanel(const Widget* w, float glow, float topInset = 0.0f) {
+// An ice panel: a vertical gradient, a lighter rim and a glint along the top.
+static void icePanel(const Widget* w, float glow) {
   float x = static_cast<float>(w->x), y = static_cast<float>(w->y);
-  float wd = static_cast<float>(w->width), ht = static_cast<float>(w->height) * (1.0f - topInset);
+  float wd = static_cast<float>(w->width), ht = static_cast<float>(w->height);
   flat();
   const float top[4] = {0.16f + 0.10f * glow, 0.30f + 0.12f * glow, 0.52f + 0.12f * glow, 0.80f};
   const float bottom[4] = {0.04f, 0.08f + 0.04f * glow, 0.20f + 0.08f * glow, 0.85f};
   render::drawCornerColourQuad(bottom, bottom, top, top, x, y, wd, ht, 1);
   render::drawColourGradientV(0.85f, 0.95f, 1.0f, 0.35f + 0.3f * glow, 0.0f, x + 2, y + ht * 0.55f, wd - 4,
                               ht * 0.45f - 2, 1);
+  outline(x, y, wd, ht, 0.55f + 0.4f * glow, 0.8f + 0.2f * glow, 1.0f, 0.9f);
+}
+
+// A card's ice rim: only the strips its picture leaves free are filled, which spares a software
+// renderer the blended pixels the picture would cover anyway.
+static void cardRim(float x, float y, float wd, float ht, float px, float py, float pw, float ph, float glow) {
+  flat();
+  glColor4f(0.10f + 0.12f * glow, 0.20f + 0.14f * glow, 0.42f + 0.12f * glow, 0.85f);
+  render::drawQuad(x, y, wd, py - y, 1);
+  render::drawQuad(x, py + ph, wd, y + ht - (py + ph), 1);
+  render::drawQuad(x, py, px - x, ph, 1);
+  render::drawQuad(px + pw, py, x + wd - (px + pw), ph, 1);
   outline(x, y, wd, ht, 0.55f + 0.4f * glow, 0.8f + 0.2f * glow, 1.0f, 0.9f);
 }
 
@@ -289,9 +303,9 @@ void drawHeroCard(Widget* w) {
   float glow = hot ? 1.0f : selected ? 0.6f : 0.0f;
   float x = static_cast<float>(w->x), y = static_cast<float>(w->y);
   float wd = static_cast<float>(w->width), ht = static_cast<float>(w->height);
-  icePanel(w, glow, kCardTopInset);
   float pad = wd * 0.07f;
   float picY = y + ht * 0.03f, picH = ht * 0.84f;
+  cardRim(x, y, wd, ht * (1.0f - kCardTopInset), x + pad, picY, wd - 2 * pad, picH, glow);
   if (bindPicture(render::kSlotHeroFirst + w->index - 1)) {
     render::setBlendMode(38);
     glColor4f(1, 1, 1, 1);
@@ -324,15 +338,13 @@ void drawVariantButton(Widget* w) {
   bool selected = isSelected(w);
   float x = static_cast<float>(w->x), y = static_cast<float>(w->y);
   float wd = static_cast<float>(w->width), ht = static_cast<float>(w->height);
-  if (hot || selected) {
-    flat();
-    glColor4f(1.0f, 0.95f, 0.5f, hot ? 0.45f : 0.25f);
-    render::drawQuad(x - 3, y - 3, wd + 6, ht + 6, 1);
-  }
+  // The glow keeps inside the button's box: the picture sits a little inside it.
+  float inset = hot || selected ? 3.0f : 0.0f;
+  if (hot || selected) fill(x, y, wd, ht, 1.0f, 0.95f, 0.5f, hot ? 0.55f : 0.3f);
   if (bindPicture(render::kSlotVariantFirst + w->index - 1)) {
     render::setBlendMode(38);
     glColor4f(1, 1, 1, 1);
-    render::drawQuad(x, y, wd, ht, 1);
+    render::drawQuad(x + inset, y + inset, wd - 2 * inset, ht - 2 * inset, 1);
   } else {
     icePanel(w, hot ? 1.0f : 0.2f);
     FormattedText number = formatText("%d", w->index);
@@ -419,10 +431,19 @@ void drawExitStrip(Widget* w) {
   render::drawColourGradientH(0.5f, 0.9f, 1.0f, 0.9f, 0.0f, x + wd * 0.5f, y, wd * 0.5f, 2, 1);
 }
 
-void drawExitMinimise(Widget* w) { drawCaption(w, kBigFont, "свернуть окно <"_cp, 0.9f, 0.9f, 0.6f, 1.0f); }
+// The exit strip's big captions are wider than their boxes in small windows: then a smaller bold
+// font keeps them whole instead of cut at the box.
+static void fittedCaption(const Widget* w, const char* text, float r, float g, float b, float a) {
+  int font = kBigFont;
+  for (int smaller : {kHeroNameFontBold, kStoryFont})
+    if (render::textWidth(text, font) > w->width) font = smaller;
+  drawCaption(w, font, text, r, g, b, a);
+}
+
+void drawExitMinimise(Widget* w) { fittedCaption(w, "свернуть окно <"_cp, 0.9f, 0.9f, 0.6f, 1.0f); }
 void drawExitMinimiseHint(Widget* w) { drawCaption(w, kButtonFont, "левая мышки"_cp, 0.3f, 0.6f, 0.7f, 0.4f); }
-void drawExitCancel(Widget* w) { drawCaption(w, kBigFont, "Esc отмена"_cp, 0.7f, 0.7f, 0.7f, 1.0f); }
-void drawExitQuit(Widget* w) { drawCaption(w, kBigFont, "> выход из игры"_cp, 0.9f, 0.9f, 0.6f, 1.0f); }
+void drawExitCancel(Widget* w) { fittedCaption(w, "Esc отмена"_cp, 0.7f, 0.7f, 0.7f, 1.0f); }
+void drawExitQuit(Widget* w) { fittedCaption(w, "> выход из игры"_cp, 0.9f, 0.9f, 0.6f, 1.0f); }
 void drawExitQuitHint(Widget* w) { drawCaption(w, kButtonFont, "правая мышки"_cp, 0.3f, 0.6f, 0.7f, 0.4f); }
 
 // ---- the settings menu and the glass title line -------------------------------------------------

@@ -32,6 +32,7 @@ class PlayTest : public ::testing::Test {
     glass::game = glass::GlassGame{};
     glass::resetGlassHooks();
     gestureHooks = GestureHooks{};
+    continuePrompt = ContinuePromptHooks{};
     support::seedRandom(7);
     glass::startExtraGame(1);
     glass::GlassGame& g = glass::game;
@@ -164,6 +165,23 @@ TEST_F(PlayTest, MouseButtonsAndWheelMoveTurnAndDropAFigure) {
   for (int i = 0; i < 40; ++i) frame();
   EXPECT_TRUE(row() > startRow || glass::game.figuresThisStage > landed) << "the drop did not start";
   EXPECT_EQ(gestureCounters.wheelBack, 1);
+}
+
+int proceeded = 0;
+
+TEST_F(PlayTest, ADoubleClickGoesOnAfterAResult) {
+  continuePrompt.waiting = [] { return 1; };
+  continuePrompt.proceed = [] { proceeded += 1; };
+  int before = glass::game.figureRing[2];
+  for (int i = 0; i < 2; ++i) {
+    keys.keyDown[1] = 1;
+    frame();
+    keys.keyDown[1] = 0;
+    frame();
+  }
+  continuePrompt = ContinuePromptHooks{};
+  EXPECT_EQ(proceeded, 1);
+  EXPECT_EQ(glass::game.figureRing[2], before);  // no turn besides
 }
 
 }  // namespace

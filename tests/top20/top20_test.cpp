@@ -222,9 +222,9 @@ TEST_F(Top20Test, RowTextAndMaskOfOddAndEvenPlaces) {
   e.year = 2026;
   glass::RowText odd = glass::formatRow(3, e);
   EXPECT_EQ(odd.text, " 3 Ёлка          01.02.026   1234 (50 007 99) 28:00s"_cp);
-  EXPECT_EQ(odd.mask, "   aaaaaaaaaaaa  ttxttxttt  qqqqq vcc ttt ccv aawaaw");
+  EXPECT_EQ(odd.mask, "aa aaaaaaaaaaaa  ttxttxttt  qqqqq vcc ttt ccv aawaaw");
   glass::RowText even = glass::formatRow(12, e);
-  EXPECT_EQ(even.mask, "   ssssssssssss  vvyvvyvvv  ooooo wdd uuu ddw ssxssx");
+  EXPECT_EQ(even.mask, "ss ssssssssssss  vvyvvyvvv  ooooo wdd uuu ddw ssxssx");
   e.score = 0;
   EXPECT_NE(glass::formatRow(1, e).text.find("    0 (00 007 00)"), std::string::npos);
 }

@@ -98,6 +98,57 @@ TEST_F(Screens800, VerticalStepMovesBetweenCardsAndVariantButtons) {
   EXPECT_EQ(sel, cards[0]);
 }
 
+TEST_F(Screens800, AnOpenCampaignDialogKeepsTheVerticalStepInside) {
+  // Rows of slots as the campaign builds them, and the smith's dialog with its close button.
+  auto row = [](int cells) {
+    Widget* r = createWidget(screens.campaignScreen, nullptr, nullptr, 0, 0, 1, 0.1f, 7, 1);
+    r->visible = 1;
+    Widget* c = createWidget(r, nullptr, nullptr, 0, 0, 0.1f, 1, 11, 1);
+    c->visible = 1;
+    setCellIndex(c, 1, 1);
+    replicateGridNoGap(c, cells, 1, 1, 0);
+    return r;
+  };
+  CampaignScreenWidgets& c = screens.campaign;
+  c.equipmentRow = row(3);
+  c.bagRow = row(7);
+  c.beltRow = row(6);
+  c.smithPanel = row(1);
+  c.smithClose = c.smithPanel->children[0];
+  c.roundButton = createWidget(screens.campaignScreen, nullptr, nullptr, 0, 0, 0.1f, 0.1f, 7, 1);
+  c.roundButton->visible = 1;
+  screens.heroChoiceScreen->visible = 0;
+  screens.campaignScreen->visible = 1;
+  struct Case {
+    Widget* from;
+    int up;
+    Widget* to;
+  };
+  const Case cases[] = {
+      {c.bagRow->children[4], 1, c.smithClose},
+      {c.bagRow->children[6], 0, c.beltRow->children[5]},  // index 7 clamped to the belt's six
+      {c.equipmentRow->children[1], 0, c.bagRow->children[1]},
+      {c.equipmentRow->children[1], 1, c.smithClose},
+      {c.beltRow->children[2], 0, c.smithClose},
+      {c.roundButton, 1, c.equipmentRow->children[0]},
+  };
+  for (const Case& k : cases) {
+    screens.selectedWidget = k.from;
+    stepSelectionVertical(k.up);
+    EXPECT_EQ(screens.selectedWidget, k.to);
+  }
+  // Closed, the explicit link leads; a hidden selection first falls back to the round button.
+  c.smithPanel->visible = 0;
+  c.bagRow->children[2]->navUp = c.roundButton;
+  screens.selectedWidget = c.bagRow->children[2];
+  stepSelectionVertical(1);
+  EXPECT_EQ(screens.selectedWidget, c.roundButton);
+  screens.campaignScreen->visible = 0;
+  screens.selectedWidget = c.bagRow->children[2];
+  stepSelectionVertical(0);
+  EXPECT_EQ(screens.selectedWidget, c.roundButton);
+}
+
 TEST_F(Screens800, EscOpensTheExitPanelOnReleaseAndClosesItOnTheNext) {
   frame(1);
   frame(1);

@@ -1,0 +1,138 @@
+// The glass screen's panels in a running program: the stage result panel and its continue keys,
+// the variant chooser, and what each row of the settings menu does.
+#include <gtest/gtest.h>
+
+#include "audio/audio.h"
+#include "gl_context.h"
+#include "glass/game.h"
+#include "glass/menu.h"
+#include "glass/stages.h"
+#include "glass/top20.h"
+#include "glass/view.h"
+#include "platform/platform.h"
+#include "shell/input.h"
+#include "shell/shell.h"
+#include "shell/startup.h"
+#include "shell/window.h"
+#include "ui/screens.h"
+#include "ui/widget.h"
+
+using namespace glass;
+
+namespace {
+
+// The whole program's state on a hidden window, as start-up leaves it, with the clock in hand.
+class GlassScreenProgram : public ::testing::Test {
+ protected:
+  testing_support::GLContext gl;
+  void SetUp() override {
+    ASSERT_TRUE(gl.ok());
+    platform::setVirtualClock(true);
+    platform::setSleeping(false);
+    shell::glWindow.windowHandle = gl.window();
+    ASSERT_EQ(shell::initGL(), 1);
+    setUpGlassScreen();
+    shell::setUpGame();
+    shell::shell.windowActive = 1;
+    shell::shell.inputFocus = 1;
+    startExtraGame(1);
+  }
+  void TearDown() override {
+    shell::releaseGLObjects();
+    shell::glWindow.windowHandle = nullptr;
+    platform::setVirtualClock(false);
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      platform::advanceVirtualTime(16);
+      shell::runFrame(1);
+    }
+  }
+  void tap(int key) {
+    shell::windowProc(nullptr, platform::WM_KEYDOWN, static_cast<uintptr_t>(key), 0);
+    frames(2);
+    shell::windowProc(nullptr, platform::WM_KEYUP, static_cast<uintptr_t>(key), 0);
+    frames(8);
+  }
+};
+
+TEST_F(GlassScreenProgram, StageResultPanelWaitsAndEnterStartsStageTwo) {
+  frames(3);
+  ASSERT_EQ(game.stage, 1);
+  // The stage completes: its pause runs, then the result panel waits for the player.
+  game.stageCubes = game.stageTarget;
+  game.stagePause = kStagePauseMs;
+  frames(120);
+  EXPECT_TRUE(game.awaitingPlayer);
+  EXPECT_EQ(glassView.resultShown, 1);
+  tap(platform::VK_RETURN);
+  EXPECT_FALSE(game.awaitingPlayer);
+  EXPECT_EQ(game.stage, 2);
+  EXPECT_EQ(glassView.resultShown, 0);
+}
+
+TEST_F(GlassScreenProgram, ChooserCyclesAndStartsTheChosenVariant) {
+  chooseMenuItem(kMenuChangeField);
+  frames(2);
+  ASSERT_EQ(glassView.chooserShown, 1);
+  int first = game.chosenVariant;
+  tap(platform::VK_RIGHT);
+  EXPECT_EQ(game.chosenVariant, first % 6 + 1);
+  tap(platform::VK_LEFT);
+  tap(platform::VK_LEFT);
+  int chosen = game.chosenVariant;
+  EXPECT_EQ(chosen, (first + 4) % 6 + 1);
+  tap(platform::VK_UP);  // turn starts the game
+  EXPECT_EQ(glassView.chooserShown, 0);
+  EXPECT_EQ(game.variant, chosen);
+  EXPECT_EQ(game.chooserState, 2);
+  EXPECT_EQ(game.stage, 1);
+}
+
+TEST_F(GlassScreenProgram, EverySettingsRowDoesWhatItSays) {
+  openSettingsMenu();
+  frames(1);
+  ASSERT_TRUE(settingsMenuShown());
+  int turn = glassSettings.turnCounterClockwise;
+  chooseMenuItem(kMenuTurnDirection);
+  EXPECT_EQ(glassSettings.turnCounterClockwise, !turn);
+  int step = glassSettings.discreteStep;
+  chooseMenuItem(kMenuMovement);
+  EXPECT_EQ(glassSettings.discreteStep, !step);
+  int dark = ui::screens.darkGlass;
+  chooseMenuItem(kMenuDarkGlass);
+  EXPECT_EQ(ui::screens.darkGlass, !dark);
+  int muted = audio::sound.soundMuted;
+  chooseMenuItem(kMenuSound);
+  EXPECT_EQ(audio::sound.soundMuted, audio::sound.soundEnabled ? !muted : muted);
+
+  // The name row takes typed text; Enter ends it and the name is offered at the next game's end.
+  chooseMenuItem(kMenuPlayerName);
+  EXPECT_TRUE(shell::textEntryActive());
+  for (char c : std::string("Ёж"_cp)) shell::windowProc(nullptr, platform::WM_CHAR, static_cast<unsigned char>(c), 0);
+  shell::windowProc(nullptr, platform::WM_CHAR, 13, 0);
+  frames(1);
+  EXPECT_FALSE(shell::textEntryActive());
+  EXPECT_EQ(top20.lastName, std::string("Ёж"_cp));
+
+  chooseMenuItem(kMenuContinue);
+  EXPECT_FALSE(settingsMenuShown());
+
+  openSettingsMenu();
+  chooseMenuItem(kMenuChangeField);
+  EXPECT_FALSE(settingsMenuShown());
+  frames(2);
+  EXPECT_EQ(glassView.chooserShown, 1);
+
+  openSettingsMenu();
+  chooseMenuItem(kMenuTitleScreen);
+  frames(1);
+  EXPECT_EQ(shell::shell.glassScreenActive, 0);
+  EXPECT_TRUE(ui::isShown(ui::screens.heroChoiceScreen));
+
+  chooseMenuItem(kMenuQuit);
+  EXPECT_EQ(shell::shell.quitRequested, 1);
+  shell::shell.quitRequested = 0;
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+// The glass screen as drawn: what the screenshots show against the grid of the dump, the pause
+// overlay, the two-button pause, the stage result panel, the chooser and the settings menu.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game_runner.h"
+#include "glass_screen/png_reader.h"
+
+using testing_support::GameRun;
+using testing_support::readDump;
+using testing_support::runGame;
+using testing_support::TempDir;
+
+namespace {
+
+constexpr int kW = 800, kH = 600;
+
+// Script lines that click field variant v's button on the title screen at frame f.
+std::string clickVariant(int v, int f) {
+  double bw = 0.0833 * 0.6 * kW;
+  int x = static_cast<int>(0.2 * kW + (v - 1) * 2 * bw + bw / 2);
+  int y = static_cast<int>(kH - 0.195 * kH);
+  std::ostringstream s;
+  s << f << " move " << x << " " << y << "\n" << f + 2 << " button left down\n" << f + 3 << " button left up\n";
+  return s.str();
+}
+
+std::vector<int> ints(const std::string& text) {
+  std::vector<int> v;
+  std::istringstream in(text);
+  for (int x; in >> x;) v.push_back(x);
+  return v;
+}
+
+struct Sample {
+  int cls;  // -2 side wall or floor, -1 obstacle, 0 empty, 1..9 ice colour
+  double rgb[3];
+};
+
+double distance(const double* a, const double* b) {
+  return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+}
+
+}  // namespace
+
+class VariantScreenshot : public ::testing::TestWithParam<int> {};
+
+// Every cell of the glass, sampled at the same place inside it, looks like the other cells of
+// its kind and unlike the cells of every other kind: walls, obstacles, empty cells and each ice
+// colour are told apart as the grid of the dump says.
+TEST_P(VariantScreenshot, CellsMatchTheDumpedGrid) {
+  int v = GetParam();
+  TempDir dir;
+  std::string script = clickVariant(v, 5);
+  for (int k = 0; k < 3; ++k) script += std::to_string(40 + k * 110) + " key down VK_DOWN\n" +
+                                        std::to_string(43 + k * 110) + " key up VK_DOWN\n";
+  script += "480 screenshot shot.png\n480 dump d.txt\n481 quit\n";
+  GameRun run = runGame(dir, {"--frame-ms", "16", "--seed", std::to_string(100 + v)}, script);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  auto dump = readDump(dir.read("d.txt"));
+  ASSERT_EQ(dump["glass.variant"], std::to_string(v));
+  RgbImage image;
+  ASSERT_TRUE(readPng(dir.file("shot.png"), image));
+  int width = std::stoi(dump["glass.grid.width"]), height = std::stoi(dump["glass.grid.height"]);
+  int cell = std::stoi(dump["glass.view.cellPx"]);
+  int wellX = std::stoi(dump["glass.view.wellX"]), wellY = std::stoi(dump["glass.view.wellY"]);
+  int figure = std::stoi(dump["glass.figurePos"]);
+  ASSERT_GT(cell, 8);
+
+  std::vector<Sample> samples;
+  int cubes = 0;
+  for (int r = 0; r < height; ++r) {
+    std::vector<int> row = ints(dump["glass.grid.row." + std::to_string(r)]);
+    ASSERT_EQ(static_cast<int>(row.size()), width);
+    for (int c = 0; c < width; ++c) {
+      // The falling figure and its halo cover the cells around it.
+      if (figure > 0 && std::abs(r - figure / width) <= 2 && std::abs(c - figure % width) <= 2) continue;
+      int value = row[c];
+      bool outer = c == 0 || c == width - 1 || r == height - 1;
+      int cls = value == -1 ? (outer ? -2 : -1) : value;
+      if (cls > 0) ++cubes;
+      // A small patch a fifth into the cell from its upper-left corner, away from the signs.
+      int x0 = wellX + c * cell + cell / 5, yTop = kH - (wellY + (height - r) * cell) + cell / 5;
+      Sample s{cls, {0, 0, 0}};
+      for (int dy = 0; dy < 3; ++dy)
+        for (int dx = 0; dx < 3; ++dx)
+          for (int k = 0; k < 3; ++k) s.rgb[k] += image.at(x0 + dx, yTop + dy)[k] / 9.0;
+      samples.push_back(s);
+    }
+  }
+  EXPECT_GT(cubes, 0) << "the drops landed no cubes";
+  std::map<int, std::vector<double>> mean;
+  std::map<int, int> count;
+  for (const Sample& s : samples) {
+    auto& m = mean[s.cls];
+    m.resize(3);
+    for (int k = 0; k < 3; ++k) m[k] += s.rgb[k];
+    ++count[s.cls];
+  }
+  for (auto& [cls, m] : mean)
+    for (double& x : m) x /= count[cls];
+  int wrong = 0;
+  for (const Sample& s : samples) {
+    double own = distance(s.rgb, mean[s.cls].data());
+    for (auto& [cls, m] : mean) {
+      // Empty cells show the background through the glass, so they vary; they need only differ
+      // from walls and ice.
+      if (cls == s.cls || (s.cls == 0 && cls == 0)) continue;
+      if (distance(s.rgb, m.data()) < own && !(s.cls == 0 && distance(s.rgb, m.data()) > 40)) {
+        ++wrong;
+        break;
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0) << "of " << samples.size() << " cells in variant " << v;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllVariants, VariantScreenshot, ::testing::Values(1, 2, 3, 4, 5, 6));
+
+TEST(GlassScreen, FocusLossDrawsThePauseOverlay) {
+  TempDir dir;
+  std::string script = clickVariant(1, 5) + "40 screenshot play.png\n50 focus off\n55 screenshot pause.png\n"
+                       "55 dump pause.txt\n56 quit\n";
+  GameRun run = runGame(dir, {"--frame-ms", "16"}, script);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(readDump(dir.read("pause.txt"))["shell.inputFocus"], "0");
+  RgbImage play, pause;
+  ASSERT_TRUE(readPng(dir.file("play.png"), play));
+  ASSERT_TRUE(readPng(dir.file("pause.png"), pause));
+  // The overlay is a blue veil over the whole window: every part turns towards (0, 0.2, 0.4).
+  for (int y : {20, 300, 580}) {
+    for (int x : {20, 400, 780}) {
+      const uint8_t* a = play.at(x, y);
+      const uint8_t* b = pause.at(x, y);
+      EXPECT_NEAR(b[2], 0.3 * a[2] + 0.7 * 102, 12) << x << "," << y;
+      EXPECT_NEAR(b[0], 0.3 * a[0], 12) << x << "," << y;
+    }
+  }
+}
+
+TEST(GlassScreen, BothMouseButtonsTogglePauseMenu) {
+  TempDir dir;
+  std::string script = clickVariant(2, 5) +
+                       "40 button left down\n40 button right down\n42 dump open.txt\n43 button left up\n"
+                       "48 dump still.txt\n"
+                       "43 button right up\n50 button right down\n50 button left down\n52 dump closed.txt\n"
+                       "53 button left up\n53 button right up\n54 quit\n";
+  GameRun run = runGame(dir, {"--frame-ms", "16"}, script);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  auto open = readDump(dir.read("open.txt"));
+  auto closed = readDump(dir.read("closed.txt"));
+  EXPECT_EQ(open["glass.view.menuOpen"], "1");
+  EXPECT_EQ(closed["glass.view.menuOpen"], "0");
+  // The game stands still while paused.
+  auto still = readDump(dir.read("still.txt"));
+  EXPECT_EQ(still["glass.view.menuOpen"], "1");
+  EXPECT_EQ(open["glass.figurePos"], still["glass.figurePos"]);
+  EXPECT_EQ(open["glass.figureRing"], still["glass.figureRing"]);
+}
+
+TEST(GlassScreen, EscapeMenuRowsWithTheKeyboard) {
+  TempDir dir;
+  // Esc opens the menu; right moves to the second row (turn direction) and Enter changes it;
+  // right twice more reaches the dark glass, turn changes it; Esc closes the menu.
+  std::string script = clickVariant(1, 5) +
+                       "40 key down VK_ESCAPE\n41 key up VK_ESCAPE\n"
+                       "45 key down VK_RIGHT\n46 key up VK_RIGHT\n"
+                       "50 key down VK_RETURN\n51 key up VK_RETURN\n"
+                       "55 key down VK_RIGHT\n56 key up VK_RIGHT\n60 key down VK_RIGHT\n61 key up VK_RIGHT\n"
+                       "65 key down VK_UP\n66 key up VK_UP\n70 dump menu.txt\n"
+                       "75 key down VK_ESCAPE\n76 key up VK_ESCAPE\n80 dump after.txt\n81 quit\n";
+  GameRun run = runGame(dir, {"--frame-ms", "16"}, script);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  auto menu = readDump(dir.read("menu.txt"));
+  auto after = readDump(dir.read("after.txt"));
+  EXPECT_EQ(menu["glass.view.menuOpen"], "1");
+  EXPECT_EQ(menu["glass.view.menuSelected"], "3");
+  EXPECT_EQ(menu["glass.settings.turnCounterClockwise"], "0");
+  EXPECT_EQ(menu["glass.view.darkGlass"], "1");
+  EXPECT_EQ(after["glass.view.menuOpen"], "0");
+}
