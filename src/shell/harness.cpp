@@ -282,6 +282,8 @@ void writeDump(FILE* file) {
   support::dumpInt(w, "shell.cursorX", shell.cursorX);
   support::dumpInt(w, "shell.cursorY", shell.cursorY);
   support::dumpInt(w, "shell.fps", frameClock.fps);
+  support::dumpInt(w, "process.rssKb", platform::residentKb());
+  support::dumpInt(w, "process.peakRssKb", platform::peakResidentKb());
   audio::dumpSound(w);
   dumpInputState(w);
   glass::writeGlassDump(w);
