@@ -5,7 +5,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$here/tools/ensure-packages.sh" g++ cmake ninja-build pkg-config libsdl2-dev libgl-dev libglu1-mesa-dev \
   libgl1-mesa-dri libopenal-dev libopenal1 libfreetype-dev fonts-dejavu-core libpng-dev \
-  xvfb xauth libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+  xvfb xauth libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
 build="$here/build/test"
 jobs="$(nproc)"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBROVKA_SANITIZE=ON -DBROVKA_WERROR=ON \
@@ -21,6 +21,9 @@ cd "$build"
 # fault of its thread stopping) is run once more; a real failure fails both runs.
 xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure --parallel "$jobs" --timeout 900 \
   --repeat until-pass:2
+
+# Valgrind's memcheck over a short scripted game, in a build without sanitizers.
+"$here/tests/valgrind/memcheck.sh"
 
 # A bounded run of every libFuzzer target over the readers of outside bytes (fuzz.sh builds them
 # with clang in build/fuzz); any crash, leak or sanitizer report fails. CI=true shortens the runs.
