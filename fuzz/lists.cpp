@@ -14,12 +14,15 @@
 #include "shell/labels.h"
 #include "shell/window.h"
 
+// The window-size file is read from the working directory: it is written into a directory of its
+// own, entered only while it is read, so the fuzzer's own relative paths keep working.
+static char sizeFileDir[] = "/tmp/brovka-fuzz-lists-XXXXXX";
+static char homeDir[4096];
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
-  // The window-size file is read from the working directory; message boxes must not block.
-  char dir[] = "/tmp/brovka-fuzz-lists-XXXXXX";
-  if (!mkdtemp(dir) || chdir(dir) != 0) std::abort();
-  platform::setScriptedInput(true);
+  if (!mkdtemp(sizeFileDir) || !getcwd(homeDir, sizeof homeDir)) std::abort();
+  platform::setScriptedInput(true);  // message boxes print and never block
   return 0;
 }
 
@@ -34,14 +37,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int reader = data[0] % 4;
   std::string body(reinterpret_cast<const char*>(data) + 1, size - 1);
   if (reader == 3) {
+    if (chdir(sizeFileDir) != 0) std::abort();
     FILE* f = std::fopen(shell::kWindowSizeFile, "wb");
-    if (!f) return 0;
-    std::fwrite(body.data(), 1, body.size(), f);
-    std::fclose(f);
-    shell::glWindow.windowWidth = 800;
-    shell::glWindow.windowHeight = 600;
-    shell::chooseWindowSize();
-    if (shell::glWindow.windowWidth <= 0 || shell::glWindow.windowHeight <= 0) std::abort();
+    if (f) {
+      std::fwrite(body.data(), 1, body.size(), f);
+      std::fclose(f);
+      shell::glWindow.windowWidth = 800;
+      shell::glWindow.windowHeight = 600;
+      shell::chooseWindowSize();
+      if (shell::glWindow.windowWidth <= 0 || shell::glWindow.windowHeight <= 0) std::abort();
+    }
+    if (chdir(homeDir) != 0) std::abort();
     return 0;
   }
   if (body.empty()) return 0;

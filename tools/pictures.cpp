@@ -24,6 +24,7 @@ struct Picture {
   int mipMode;       // 4..7: hand-made levels painted at their own sizes
   std::function<void(Canvas&)> paint;
   std::string note;  // the comment line of the list
+  bool listed = true;  // false: written for the stages to load by name, not loaded at start-up
 };
 
 constexpr const char* kIceNames[9] = {"red", "orange", "yellow", "green", "cyan", "blue", "violet", "pink", "white"};
@@ -33,12 +34,17 @@ std::vector<Picture> pictureTable() {
   std::vector<Picture> t;
   auto add = [&](int slot, std::string file, int w, int h, int bits, int mode, std::function<void(Canvas&)> paint,
                  std::string note) { t.push_back({slot, std::move(file), w, h, bits, mode, std::move(paint), note}); };
+  // The stage and fence backgrounds are opaque and are read into the stage slot when a stage
+  // begins, so they are not held in memory from start-up.
+  auto addBackground = [&](std::string file, int h, std::function<void(Canvas&)> paint, std::string note) {
+    t.push_back({kSlotStageBackground, std::move(file), 1024, h, 24, 0, std::move(paint), note, false});
+  };
   auto scene = [](Scene s) { return [s](Canvas& c) { paintScene(c, s); }; };
 
   add(kSlotTitleBackground, "res/title.tga", 1024, 1024, 24, 1, scene(Scene::Title), "title: winter night village");
   add(kSlotCampaignBackground, "res/campaign.tga", 1024, 1024, 24, 1, scene(Scene::Campaign), "campaign road");
   add(kSlotGlassBackground, "res/glassidle.tga", 1024, 1024, 24, 1, scene(Scene::GlassIdle), "glass screen idle");
-  add(kSlotStageBackground, "res/fon1.tga", 1024, 1280, 32, 0, scene(Scene::Stage1), "stage background (reloaded)");
+  add(kSlotStageBackground, "res/fon1.tga", 1024, 1280, 24, 0, scene(Scene::Stage1), "stage background (reloaded)");
   add(kSlotGlassBack, "res/glassback.tga", 256, 512, 32, 1, paintGlassBack, "glass back wall");
   add(kSlotGlassEdge, "res/glassedge.tga", 64, 256, 32, 1, paintGlassEdge, "glass rim");
   add(kSlotPanel, "res/panel.tga", 256, 256, 32, 1, paintPanel, "frosted panel");
@@ -60,10 +66,10 @@ std::vector<Picture> pictureTable() {
   add(kSlotToggleOff, "res/toggleoff.tga", 64, 64, 32, 1, [](Canvas& c) { paintToggle(c, false); }, "switch off");
   add(kSlotToggleOn, "res/toggleon.tga", 64, 64, 32, 1, [](Canvas& c) { paintToggle(c, true); }, "switch on");
   add(kSlotPreviewFrame, "res/preview.tga", 256, 256, 32, 1, paintPreviewFrame, "next figure frame");
-  for (int n = 1; n <= 9; ++n) {
+  for (int n = 2; n <= 9; ++n) {
     bool tall = n % 2 == 1 || n == 8;
-    add(kSlotStageFirst + n - 1, "res/fon" + std::to_string(n) + ".tga", 1024, tall ? 1280 : 1024, 32, 0,
-        scene(static_cast<Scene>(static_cast<int>(Scene::Stage1) + n - 1)), "stage " + std::to_string(n));
+    addBackground("res/fon" + std::to_string(n) + ".tga", tall ? 1280 : 1024,
+                  scene(static_cast<Scene>(static_cast<int>(Scene::Stage1) + n - 1)), "stage " + std::to_string(n));
   }
   for (int v = 1; v <= 6; ++v)
     add(kSlotVariantFirst + v - 1, "res/variant" + std::to_string(v) + ".tga", 128, 128, 32, 1,
@@ -90,8 +96,8 @@ std::vector<Picture> pictureTable() {
     add(kSlotEnemyFirst + e - 1, "res/enemy" + std::to_string(e) + ".tga", 256, 512, 32, 1,
         [e](Canvas& c) { paintEnemy(c, e); }, "enemy " + std::to_string(e));
   for (int f = 1; f <= 6; ++f)
-    add(kSlotCampaignGlassFirst + f - 1, "res/et" + std::to_string(f) + ".tga", 1024, 1024, 32, 0,
-        scene(static_cast<Scene>(static_cast<int>(Scene::Fence1) + f - 1)), "fence glass " + std::to_string(f));
+    addBackground("res/et" + std::to_string(f) + ".tga", 1024,
+                  scene(static_cast<Scene>(static_cast<int>(Scene::Fence1) + f - 1)), "fence glass " + std::to_string(f));
   add(kSlotVictory, "res/victory.tga", 512, 512, 32, 1, paintVictory, "victory");
   add(kSlotRoundResult, "res/result.tga", 1024, 256, 32, 1, paintRoundResult, "round result");
   add(kSlotExitBackdrop, "res/exit.tga", 256, 256, 32, 1, paintExitBackdrop, "exit backdrop");
@@ -149,8 +155,11 @@ bool writePictures(const AssetPaths& paths) {
     for (const Output& o : outputs) ok = writeFileBytes(o.path, o.bytes) && ok;
 
   std::string list = "Картинки br-ROVKA: число записей, затем по четыре строки: описание, слот, файл, мип-режим\n";
-  list += std::to_string(table.size()) + "\n";
+  int listed = 0;
+  for (const Picture& p : table) listed += p.listed ? 1 : 0;
+  list += std::to_string(listed) + "\n";
   for (const Picture& p : table) {
+    if (!p.listed) continue;
     list += "- " + p.note + "\n" + std::to_string(p.slot) + "\n" + p.file + "\n" + std::to_string(p.mipMode) + "\n";
   }
   ok = writeFileBytes(paths.res + "/base/pix_start.txt", support::utf8ToCp1251(list)) && ok;

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "glass/collection.h"
 #include "glass/game.h"
@@ -13,10 +14,14 @@
 #include "glass/top20.h"
 #include "glass/variants.h"
 #include "glass/view.h"
+#include "platform/win.h"
 #include "render/draw2d.h"
 #include "render/slots.h"
 #include "render/text.h"
 #include "render/textures.h"
+#include "shell/actions.h"
+#include "shell/input.h"
+#include "shell/labels.h"
 #include "shell/shell.h"
 #include "shell/window.h"
 #include "support/text.h"
@@ -86,8 +91,7 @@ static void bevel(const Box& b) {
   glDisable(GL_TEXTURE_2D);
 }
 
-// The Top-20 table is shown while a variant is being chosen and on the result of a finished game.
-static bool tableShown() { return glassView.chooserShown || (glassView.resultShown && game.gameOverState != 0); }
+static bool tableShown() { return glassTableShown(); }
 
 // Step 8 of the glass frame, inside the 2D mode: the panels' backs, their bevelled frames and the
 // stage progress bar.
@@ -117,11 +121,86 @@ void drawGlassPanelFrames() {
   colour(1, 1, 1);
 }
 
+// A short name of a key for the hints.
+static const char* keyLabel(int vk, char* buffer, int size) {
+  using namespace platform;
+  switch (vk) {
+    case VK_LEFT: return "Left";
+    case VK_RIGHT: return "Right";
+    case VK_UP: return "Up";
+    case VK_DOWN: return "Down";
+    case VK_SPACE: return "Space";
+    case VK_RETURN: return "Enter";
+    case VK_LBUTTON: return "L-mouse";
+    case VK_RBUTTON: return "R-mouse";
+    default: break;
+  }
+  if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD0 + 9) std::snprintf(buffer, static_cast<std::size_t>(size), "Num%d", vk - VK_NUMPAD0);
+  else if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) std::snprintf(buffer, static_cast<std::size_t>(size), "%c", vk);
+  else std::snprintf(buffer, static_cast<std::size_t>(size), "#%d", vk);
+  return buffer;
+}
+
+// "name: key/key/key" of an input action as the action list binds it.
+static void appendBinding(std::string& out, const char* name, int slot) {
+  const shell::InputAction& a = shell::action(slot);
+  out += name;
+  out += ' ';
+  bool first = true;
+  for (int key : {a.key1, a.key2, a.key3}) {
+    if (key <= 0) continue;
+    char buffer[16];
+    if (!first) out += '/';
+    out += keyLabel(key, buffer, sizeof buffer);
+    first = false;
+  }
+  if (first) out += "-";
+}
+
+static void drawKeyHints() {
+  std::string moves, others;
+  appendBinding(moves, "влево"_cp, shell::kActionLeft);
+  moves += "  ";
+  appendBinding(moves, "вправо"_cp, shell::kActionRight);
+  appendBinding(others, "поворот"_cp, shell::kActionRotate);
+  others += "  ";
+  appendBinding(others, "сброс"_cp, shell::kActionDrop);
+  others += "  Tab: ";
+  others += "рекорды"_cp;
+  colour(0.6f, 0.75f, 0.9f);
+  textLeft(moves.c_str(), 11, windowBox(0.62, 0.16, 0.23, 0.04));
+  textLeft(others.c_str(), 11, windowBox(0.62, 0.09, 0.23, 0.04));
+}
+
+// The chains and collections of this game by length and size, in two narrow columns either side
+// of the well wherever the window leaves room for them.
+static void drawLiveColumn(const Box& column, const int* histogram, bool chains) {
+  char label[40];
+  for (int k = 0; k < kHistogramBuckets; ++k) {
+    Box row = inside(column, 0, 1.0 - 0.1 * (k + 1), 1, 0.1);
+    int n = histogramCount(histogram, k);
+    if (chains) std::snprintf(label, sizeof label, "%s %d: %d", "цепь"_cp, k + 2, n);
+    else std::snprintf(label, sizeof label, "%s %d%s: %d", "по"_cp, k + 3, k == kHistogramBuckets - 1 ? "+" : "", n);
+    colour(0.55f, 0.7f, 0.9f, n > 0 ? 1.0f : 0.55f);
+    textLeft(label, 11, row);
+  }
+}
+
+static void drawLiveColumns() {
+  int W = shell::glWindow.windowWidth;
+  int colW = static_cast<int>(0.28 * 0.67 * W * 0.6);
+  int wellRight = glassView.wellX + (game.grid ? game.grid->width : 0) * glassView.cellPx;
+  Box live = windowBox(0.01, 0.25, 0.67, 0.65);
+  int y = live.y + static_cast<int>(0.2 * live.h), h = static_cast<int>(0.75 * live.h);
+  if (glassView.wellX >= colW + 8) drawLiveColumn(Box{glassView.wellX - colW - 4, y, colW, h}, game.chainHistogramGame, true);
+  if (wellRight + colW + 8 <= static_cast<int>(0.62 * W))
+    drawLiveColumn(Box{wellRight + 6, y, colW, h}, game.sizeHistogramGame, false);
+}
+
 static void drawPlayHud() {
   char line[128];
-  colour(0.6f, 0.75f, 0.9f);
-  textLeft("стрелки: ход и поворот, вниз: сброс"_cp, 4, windowBox(0.62, 0.16, 0.23, 0.04));
-  textLeft("Esc: меню и пауза, обе кнопки мыши: пауза"_cp, 4, windowBox(0.62, 0.09, 0.23, 0.04));
+  drawKeyHints();
+  drawLiveColumns();
   const ui::Widget* stored = ui::screens.glass.chooser;
   if (glassView.storedPiecesShown && stored) {
     colour(0.6f, 0.85f, 1.0f);
@@ -154,7 +233,12 @@ static void drawPlayHud() {
     colour(0.6f, 0.7f, 0.85f);
   }
   textCentred(line, 4, windowBox(0.62, 0.58, 0.24, 0.04));
-  if (game.campaignGlass) std::snprintf(line, sizeof line, "%s%1d:%3d%%", "ограда"_cp, hookCampaignFence(), stageProgress());
+  if (game.campaignGlass && game.campaignResult == 2)
+    std::snprintf(line, sizeof line, "%s%1d:100%%", "ограда"_cp, hookCampaignFence());
+  else if (game.campaignGlass && game.campaignResult == 1)
+    std::snprintf(line, sizeof line, "%s%1d:  0%%", "ограда"_cp, hookCampaignFence());
+  else if (game.campaignGlass)
+    std::snprintf(line, sizeof line, "%s%1d:%3d%%", "ограда"_cp, hookCampaignFence(), stageProgress());
   else std::snprintf(line, sizeof line, " %s%1d:%3d%%", "Этап"_cp, game.stage, stageProgress());
   colour(0.8f, 0.95f, 1.0f);
   textCentred(line, 5, windowBox(0.64, 0.65, 0.2, 0.045));
@@ -188,6 +272,12 @@ static void drawResultPanel() {
   else std::snprintf(line, sizeof line, "%s %d %s", "Этап"_cp, game.stage, "пройден!"_cp);
   colour(1.0f, 0.9f, 0.5f);
   textCentred(line, 10, inside(panel, 0.1, 0.86, 0.8, 0.12));
+  if (!over) {
+    std::snprintf(line, sizeof line, "%s: %d %s, %d %s, %d %s", shell::labelText(12), game.score - game.stageStartScore,
+                  "очков"_cp, game.stageLinePoints, "за линии"_cp, game.stageChainPoints, "за цепи"_cp);
+    colour(0.85f, 0.95f, 0.85f);
+    textCentred(line, 4, inside(panel, 0.05, 0.8, 0.9, 0.05));
+  }
 
   Box middle = inside(panel, 0.3, 0.32, 0.4, 0.5);
   std::snprintf(line, sizeof line, "%s %d", "очки:"_cp, game.score);
@@ -248,36 +338,15 @@ static void drawChooser() {
   textCentred("влево-вправо: выбор, поворот или Enter: играть"_cp, 4, inside(panel, 0.1, 0, 0.8, 0.32));
 }
 
-// The Top-20 rows in the table panel: place, name, date and score (the details of each row that
-// follow the score do not fit the panel and are left out), the marked row on a light band.
-static constexpr int kRowDetailChars = 19;  // " (cc sss cc) mm:sss" after the score
-
+// The Top-20 rows in the table panel, as many of their columns as the panel holds.
 static void drawTable() {
   if (!tableShown()) return;
   Box b = tablePanel();
-  int font = 11;
   int rowH = b.h / 22;
   colour(1.0f, 0.95f, 0.6f);
   textCentred("Таблица рекордов"_cp, 1, inside(b, 0, 0.955, 1, 0.04));
-  int marked = top20.highlightRow > 0 ? top20.highlightRow : top20.liveRank;
-  int top = b.y + b.h - rowH * 2;
-  int area[4] = {b.x, b.y, b.w, b.h};
-  for (int i = 0; i < kTop20Rows; ++i) {
-    int y = top - i * rowH;
-    if (i + 1 == marked) {
-      render::beginOrtho2D(0, static_cast<float>(shell::glWindow.windowWidth), 0,
-                           static_cast<float>(shell::glWindow.windowHeight));
-      render::setBlendMode(38);
-      glDisable(GL_TEXTURE_2D);
-      render::drawColourGradientH(0.35f, 0.75f, 1.0f, 0.55f, 0.1f, static_cast<float>(b.x + 2),
-                                  static_cast<float>(y - 1), static_cast<float>(b.w - 4), static_cast<float>(rowH), 1);
-      render::endOrtho2D();
-    }
-    const RowText& row = top20.rowTexts[i];
-    int skip = static_cast<int>(row.text.size()) > kRowDetailChars ? kRowDetailChars : 0;
-    colour(1, 1, 1);
-    render::drawText(row.text.c_str(), font, b.x + 6, y, area, row.mask.c_str(), 0, skip);
-  }
+  colour(1, 1, 1);
+  drawTop20Table(b.x + 8, b.y + b.h - rowH, rowH, 11, b.w - 16);
 }
 
 static void drawLetterGrid() {

@@ -71,6 +71,9 @@ void chooseMenuItem(int item) {
       if (game.savedInterval != 0) game.savedDiscreteStep = !game.savedDiscreteStep;
       else glassSettings.discreteStep = !glassSettings.discreteStep;
       break;
+    case kMenuGhost:
+      glassView.ghost = !glassView.ghost;
+      break;
     case kMenuDarkGlass:
       ui::screens.darkGlass = !ui::screens.darkGlass;
       break;
@@ -91,8 +94,7 @@ void chooseMenuItem(int item) {
       game.chooserState = 0;
       break;
     case kMenuResetTable:
-      if (!settingsMenu.resetDone) resetTable();
-      settingsMenu.resetDone = 1;
+      resetTable();  // once per chosen variant; the table keeps that mark itself
       break;
     case kMenuTitleScreen:
       closeSettingsMenu();
@@ -140,6 +142,7 @@ const char* menuItemText(int item, char* buffer, int size) {
       text = discrete ? "падение: по клеткам"_cp : "падение: плавное"_cp;
       break;
     }
+    case kMenuGhost: text = glassView.ghost ? "тень фигуры: да"_cp : "тень фигуры: нет"_cp; break;
     case kMenuDarkGlass: text = ui::screens.darkGlass ? "тёмный стакан: да"_cp : "тёмный стакан: нет"_cp; break;
     case kMenuSound:
       if (!audio::sound.soundEnabled) text = "звук: нет устройства"_cp;
@@ -154,7 +157,7 @@ const char* menuItemText(int item, char* buffer, int size) {
       return buffer;
     case kMenuChangeField: text = "новая игра, выбор поля"_cp; break;
     case kMenuResetTable:
-      text = settingsMenu.resetDone ? "таблица рекордов сброшена"_cp : "сбросить таблицу рекордов"_cp;
+      text = top20.resetDone ? "таблица рекордов сброшена"_cp : "сбросить таблицу рекордов"_cp;
       break;
     case kMenuTitleScreen: text = "на титульный экран"_cp; break;
     case kMenuQuit: text = "выход из игры"_cp; break;

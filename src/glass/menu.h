@@ -8,6 +8,7 @@ enum MenuItem : int {
   kMenuContinue = 0,
   kMenuTurnDirection,
   kMenuMovement,
+  kMenuGhost,
   kMenuDarkGlass,
   kMenuSound,
   kMenuPlayerName,
@@ -21,7 +22,6 @@ enum MenuItem : int {
 struct SettingsMenu {
   int selected = kMenuContinue;
   int nameEntryFlag = 0;  // the shell's text-entry result flag while the player types a name
-  int resetDone = 0;      // the table of the current variant was reset from this menu
   int wasOpen = 0;        // the menu was open at the last frame
   int escWasDown = 0;     // Esc went down while the menu was open; its release closes the menu
 };

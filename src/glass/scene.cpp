@@ -273,6 +273,39 @@ static void drawFallingFigure(const GlassGrid& g) {
   drawFigureCubes(game.figureCentre, game.figureRing, cx, cy, c, angle, true);
 }
 
+// Where the figure would land if it dropped now: the lowest free position straight below it.
+static int landingPosition(const GlassGrid& g) {
+  int pos = game.figurePos;
+  while (cellAt(g, pos + g.width) == kEmpty && !ringCollides(g, pos + g.width, game.figureRing)) pos += g.width;
+  return pos;
+}
+
+static void drawGhost(const GlassGrid& g) {
+  if (!glassView.ghost || game.figurePos <= 0 || game.settleSteps > 0 || game.figureCentre == kBrushColour) return;
+  int pos = landingPosition(g);
+  if (pos == game.figurePos) return;
+  float c = static_cast<float>(glassView.cellPx);
+  float cx = cellX(g, pos) + c / 2, cy = cellY(g, pos) + c / 2;
+  glDisable(GL_TEXTURE_2D);
+  render::setBlendMode(38);
+  for (int k = 0; k < 9; ++k) {
+    int colour = k == 0 ? game.figureCentre : game.figureRing[k];
+    if (colour <= 0 || colour > 9) continue;
+    const float* rgb = kIceGlow[colour];
+    float x = cx + static_cast<float>(kRingDx[k]) * c - c / 2, y = cy + static_cast<float>(kRingDy[k]) * c - c / 2;
+    glColor4f(rgb[0], rgb[1], rgb[2], 0.22f);
+    flatQuad(x + 2, y + 2, c - 4, c - 4);
+    glColor4f(rgb[0], rgb[1], rgb[2], 0.6f);
+    glBegin(GL_LINE_LOOP);
+    glVertex2f(x + 2, y + 2);
+    glVertex2f(x + c - 2, y + 2);
+    glVertex2f(x + c - 2, y + c - 2);
+    glVertex2f(x + 2, y + c - 2);
+    glEnd();
+  }
+  glColor4f(1, 1, 1, 1);
+}
+
 static void drawBlockingCell(const GlassGrid& g) {
   if (game.gameOverState == 0 || game.blockingCell <= 0 || game.blockingCell >= g.cellCount) return;
   float c = static_cast<float>(glassView.cellPx);
@@ -295,7 +328,7 @@ static void drawBlockingCell(const GlassGrid& g) {
 
 // The preview box of the next figure, right of the well.
 static void drawPreview(int W, int H) {
-  if (game.nextCentre <= 0 || glassView.chooserShown) return;
+  if (game.nextCentre <= 0 || glassView.chooserShown || glassTableShown()) return;
   float c = static_cast<float>(glassView.cellPx < H * 0.045 ? glassView.cellPx : static_cast<int>(H * 0.045));
   float box = c * 3.6f;
   float x = static_cast<float>(W) * 0.63f, y = static_cast<float>(H) * 0.72f;
@@ -348,7 +381,10 @@ void drawGlassScene() {
     drawWellBack(*g);
     drawCells(*g);
     drawRemoval(*g);
-    if (game.gameOverState == 0) drawFallingFigure(*g);
+    if (game.gameOverState == 0) {
+      drawGhost(*g);
+      drawFallingFigure(*g);
+    }
     drawBlockingCell(*g);
   }
   drawPreview(W, H);

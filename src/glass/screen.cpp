@@ -147,6 +147,11 @@ bool runGlassGameInput() {
   return true;
 }
 
+bool glassTableShown() {
+  bool held = shell::keys.keyDown[platform::VK_TAB] && !shell::textEntryActive() && !glassView.menuOpen;
+  return glassView.chooserShown || (glassView.resultShown && game.gameOverState != 0) || held;
+}
+
 void dumpGlassView(support::DumpWriter& w) {
   using support::dumpInt;
   dumpInt(w, "glass.view.cellPx", glassView.cellPx);
@@ -158,6 +163,8 @@ void dumpGlassView(support::DumpWriter& w) {
   dumpInt(w, "glass.view.menuOpen", glassView.menuOpen);
   dumpInt(w, "glass.view.menuSelected", settingsMenu.selected);
   dumpInt(w, "glass.view.darkGlass", glassView.darkGlass);
+  dumpInt(w, "glass.view.ghost", glassView.ghost);
+  dumpInt(w, "glass.view.tableShown", glassTableShown() ? 1 : 0);
   dumpInt(w, "glass.settings.turnCounterClockwise", glassSettings.turnCounterClockwise);
   dumpInt(w, "glass.settings.discreteStep", glassSettings.discreteStep);
 }

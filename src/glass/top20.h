@@ -84,6 +84,7 @@ struct Top20State {
   int nameEntryActive = 0;
   int selectedKey = 1;     // 1..33 on the letter keyboard
   int keyCooldownMs = 0;   // a key press waits for this to run out
+  int dropHeld = 0;        // drop fires every frame it is held; the grid takes one row per press
   GameResult pending;      // the game whose entry is being named
 };
 extern Top20State top20;
@@ -153,8 +154,9 @@ void resetTable();
 // The dump records top20.N (name and score), top20.liveRank, top20.highlightRow, ...
 void dumpTop20(support::DumpWriter& w);
 
-// Drawing (glass screen): the table rows from (x, y) downward, and the name-entry panel.
-void drawTop20Table(int x, int y, int rowHeight, int fontNo);
+// Drawing (glass screen): the table rows from (x, y) downward in aligned columns (those that do
+// not fit in maxWidth pixels left out, 0 = no limit), and the name-entry panel.
+void drawTop20Table(int x, int y, int rowHeight, int fontNo, int maxWidth = 0);
 void drawNameEntry(int x, int y, int width, int height, int fontNo);
 
 }  // namespace glass

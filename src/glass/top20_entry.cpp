@@ -88,6 +88,7 @@ void beginNameEntry(const GameResult& game) {
   top20.nameEntryActive = 1;
   top20.selectedKey = 1;
   top20.keyCooldownMs = 0;
+  top20.dropHeld = 1;  // a drop still held from the game moves nothing until it is let go
   // The offered name stands in the panel until the player types; an entry left empty takes it.
   // So the player types a new name from its first letter instead of after the offered one.
   top20.entryName.clear();
@@ -179,10 +180,12 @@ bool stepNameEntry(bool left, bool right, bool rotate, bool drop, int frameMs) {
   std::string text = currentText();
   bool typed = text != top20.entryName;
   top20.entryName = text;
+  bool dropPressed = drop && !top20.dropHeld;
+  top20.dropHeld = drop ? 1 : 0;
   if (!typed && top20.entryState == -1) {
     if (left) stepKeyInRow(-1);
     if (right) stepKeyInRow(1);
-    if (drop) letterGridRowDown();
+    if (dropPressed) letterGridRowDown();
     if (rotate && top20.keyCooldownMs == 0) {
       pressLetterKey(top20.selectedKey);
       top20.keyCooldownMs = kKeyPressIntervalMs;

@@ -19,6 +19,7 @@ struct GlassView {
   int storedPiecesShown = 0;
   int menuOpen = 0;        // the settings (pause) menu
   int darkGlass = 0;       // a darker gradient inside the well, the title screen's toggle
+  int ghost = 0;           // a faint copy of the falling figure where it would land (a setting)
   int bothButtonsDown = 0; // both mouse buttons were down at the last frame (the pause toggle)
   int animationMs = 0;     // a free-running clock for glows and pulses
 };
@@ -43,6 +44,10 @@ void drawGlassHud();
 void toggleSettingsMenu();
 bool settingsMenuShown();
 void showSettingsMenu(bool shown);
+
+// The Top-20 table panel is shown: while a variant is being chosen, on the result of a finished
+// game, and in play while Tab is held (its live view then shows where the running game stands).
+bool glassTableShown();
 
 // The glass.view records of the harness dump (layout, panels, menu).
 void dumpGlassView(support::DumpWriter& w);

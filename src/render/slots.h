@@ -8,7 +8,7 @@ namespace render {
 inline constexpr int kSlotTitleBackground = 0;     // the hero choice screen: a winter night over a village
 inline constexpr int kSlotCampaignBackground = 1;  // the campaign screen: the road through the fences
 inline constexpr int kSlotGlassBackground = 2;     // the glass screen while no glass is shown
-inline constexpr int kSlotStageBackground = 3;     // reloaded by the stages with fonN.tga / etN.tga
+inline constexpr int kSlotStageBackground = 3;     // reloaded by the stages with res/fonN.tga / res/etN.tga
 
 // The glass and its cells.
 inline constexpr int kSlotGlassBack = 4;     // the well's back wall: deep ice, dark at the bottom
@@ -30,7 +30,6 @@ inline constexpr int kSlotStar = 27;         // a gold star sprite
 inline constexpr int kSlotToggleOff = 28;    // a switch, off
 inline constexpr int kSlotToggleOn = 29;     // a switch, on (yellow)
 inline constexpr int kSlotPreviewFrame = 30; // the frame of the next-figure preview
-inline constexpr int kSlotStageFirst = 31;   // res/fon1.tga .. res/fon9.tga: kSlotStageFirst + n - 1
 inline constexpr int kSlotVariantFirst = 41; // field variants 1..6: kSlotVariantFirst + variant - 1
 inline constexpr int kSlotTooltip = 47;      // the tooltip's box
 inline constexpr int kSlotTitleBar = 48;     // the title bar of the hero choice screen
@@ -48,7 +47,6 @@ inline constexpr int kSlotCoin = 59;         // a coin
 inline constexpr int kSlotSnowDrift = 60;    // a strip of snow drifts for the bottoms of panels
 inline constexpr int kSlotHeroFirst = 61;    // hero cards 1..5: kSlotHeroFirst + hero - 1
 inline constexpr int kSlotEnemyFirst = 71;   // enemy types 1..10: kSlotEnemyFirst + type - 1
-inline constexpr int kSlotCampaignGlassFirst = 81;  // res/et1.tga .. res/et6.tga
 inline constexpr int kSlotVictory = 90;      // the victory picture
 inline constexpr int kSlotRoundResult = 91;  // the round result picture, tinted by the outcome
 inline constexpr int kSlotExitBackdrop = 92; // the dimmed backdrop of the exit panel

@@ -1,5 +1,5 @@
-// Drawing and clicks of the title screen, the corner strip, the exit panel, the settings menu's
-// captions and the pointer: a winter night of ice-blue panels with yellow light for what is on.
+// Drawing and clicks of the title screen, the corner strip, the exit panel, the glass title line
+// and the pointer: a winter night of ice-blue panels with yellow light for what is on.
 #include "ui/screen_draw.h"
 
 #include <GL/gl.h>
@@ -25,6 +25,7 @@ static constexpr int kStoryFont = 1;
 static constexpr int kHeroNameFont = 4;
 static constexpr int kButtonFont = 4;
 static constexpr int kHeroNameFontBold = 2;
+static constexpr int kSmallFont = 11;
 static constexpr int kBigFont = 5;
 
 static constexpr int kSnowflakes = 70;
@@ -446,11 +447,15 @@ void drawExitCancel(Widget* w) { fittedCaption(w, "Esc отмена"_cp, 0.7f, 0
 void drawExitQuit(Widget* w) { fittedCaption(w, "> выход из игры"_cp, 0.9f, 0.9f, 0.6f, 1.0f); }
 void drawExitQuitHint(Widget* w) { drawCaption(w, kButtonFont, "правая мышки"_cp, 0.3f, 0.6f, 0.7f, 0.4f); }
 
-// ---- the settings menu and the glass title line -------------------------------------------------
+// ---- the glass title line -------------------------------------------------
 
-void drawSettingsHead(Widget* w) { drawCaption(w, kButtonFont, "строки = лево-право"_cp, 0.9f, 0.9f, 0.6f, 1.0f); }
-void drawSettingsFoot(Widget* w) { drawCaption(w, kButtonFont, "поворот меняет опцию"_cp, 0.9f, 0.9f, 0.6f, 1.0f); }
-void drawGlassTitleLine(Widget* w) { drawCaption(w, kButtonFont, " <> brekovin-Rovka v4", 0.5f, 0.7f, 0.9f, 0.8f); }
+// The title line shares the top right corner with the corner strip: small, and from its left end
+// so that it stops short of the strip's buttons.
+void drawGlassTitleLine(Widget* w) {
+  glColor4f(0.5f, 0.7f, 0.9f, 0.8f);
+  const int area[4] = {0, 0, shell::glWindow.windowWidth, shell::glWindow.windowHeight};
+  render::drawText(" <> brekovin-Rovka v4", kSmallFont, w->x, w->y, area, nullptr, 0, 0);
+}
 
 // ---- the pointer --------------------------------------------------------------------------------
 

@@ -1,5 +1,5 @@
 // Draw and click callbacks of the widgets this module builds: the title screen, the corner strip,
-// the exit panel, the settings menu's captions, the glass title line, and the pointer.
+// the exit panel, the glass title line, and the pointer.
 #pragma once
 
 #include "ui/widget.h"
@@ -40,9 +40,7 @@ void drawExitCancel(Widget* w);
 void drawExitQuit(Widget* w);
 void drawExitQuitHint(Widget* w);
 
-// The settings menu's head and foot, and the glass screen's title line.
-void drawSettingsHead(Widget* w);
-void drawSettingsFoot(Widget* w);
+// The glass screen's title line.
 void drawGlassTitleLine(Widget* w);
 
 // The custom pointer: a 32 x 32 picture whose top-left corner is at the cursor.

@@ -227,12 +227,13 @@ static void buildSettingsMenu() {
   const GlassScreenCallbacks& cb = glassScreenCallbacks;
   Widget* menu = make(&rootWidget, cb.settingsMenu, 0.01f, 0.17f, 0.61f, 0.73f, kAnchorLowerLeft, W, 0);
   screens.settingsMenu = menu;
-  make(menu, drawSettingsHead, nullptr, 0.15f, 0.93f, 0.7f, 0.05f, kAnchorLowerLeft, R);
+  // The glass screen draws the menu whole (its head and foot lines too) over these places.
+  make(menu, nullptr, nullptr, 0.15f, 0.93f, 0.7f, 0.05f, kAnchorLowerLeft, R);
   screens.settingsRows = make(menu, nullptr, nullptr, 0.05f, 0.09f, 0.9f, 0.82f, kAnchorLowerLeft, R);
   int n = cb.settingsMenuItems > 0 ? cb.settingsMenuItems : 1;
   grid(make(screens.settingsRows, cb.settingsRow, 0, 0, 1, 1.0f / static_cast<float>(n), kAnchorUpperLeft, R), 0, 0,
        1, n, 1, 0);
-  make(menu, drawSettingsFoot, nullptr, 0.25f, 0.02f, 0.5f, 0.05f, kAnchorLowerLeft, R);
+  make(menu, nullptr, nullptr, 0.25f, 0.02f, 0.5f, 0.05f, kAnchorLowerLeft, R);
 }
 
 // ---- where the screens meet the glass engine and the input ---------------------------------------
@@ -494,9 +495,13 @@ void handleExitPanel() {
   }
   if (screens.settingsMenu && screens.settingsMenu->visible) return;
   if (frameInput.escapeDown) {
-    screens.escWasDown = 1;
+    // An Esc that cancels a name being typed (the entry is still there, its flag already set)
+    // does only that, however long it is held.
+    if (shell::textEntry.entryResult != nullptr) screens.escEndedTextEntry = 1;
+    if (!screens.escEndedTextEntry) screens.escWasDown = 1;
     return;
   }
+  screens.escEndedTextEntry = 0;
   if (!screens.escWasDown) return;
   screens.escWasDown = 0;
   panel->visible = !panel->visible;

@@ -39,7 +39,7 @@ struct GlassScreenCallbacks {
   WidgetCallbacks stageGrid, stageGridHead, stageGridCell, stageGridFoot;
   WidgetCallbacks titleLine;  // null draw = the title text in its default colours
   WidgetCallbacks settingsMenu, settingsRow;
-  int settingsMenuItems = 6;  // rows of the settings menu
+  int settingsMenuItems = 10;  // rows of the settings menu: one per item of the glass's menu
 };
 extern GlassScreenCallbacks glassScreenCallbacks;
 
@@ -121,6 +121,7 @@ struct Screens {
   Widget* selectedWidget = nullptr;  // the keyboard selection
   int darkGlass = 0;                 // the dark gradient in the glass, read by the glass drawing
   int escWasDown = 0;                // Esc acts on release
+  int escEndedTextEntry = 0;         // the Esc held now ended a text entry: it opens nothing
   int minimiseLockOutMs = 0;         // clicks and Esc are ignored while this runs
   int pressRequested = 0;            // the middle button's press of the selected widget
 };

@@ -99,6 +99,9 @@ TEST_F(GlassScreenProgram, EverySettingsRowDoesWhatItSays) {
   int step = glassSettings.discreteStep;
   chooseMenuItem(kMenuMovement);
   EXPECT_EQ(glassSettings.discreteStep, !step);
+  int ghost = glassView.ghost;
+  chooseMenuItem(kMenuGhost);
+  EXPECT_EQ(glassView.ghost, !ghost);
   int dark = ui::screens.darkGlass;
   chooseMenuItem(kMenuDarkGlass);
   EXPECT_EQ(ui::screens.darkGlass, !dark);

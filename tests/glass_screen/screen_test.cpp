@@ -166,21 +166,35 @@ TEST(GlassScreen, BothMouseButtonsTogglePauseMenu) {
 TEST(GlassScreen, EscapeMenuRowsWithTheKeyboard) {
   TempDir dir;
   // Esc opens the menu; right moves to the second row (turn direction) and Enter changes it;
-  // right twice more reaches the dark glass, turn changes it; Esc closes the menu.
+  // right three times more reaches the dark glass, turn changes it; Esc closes the menu.
   std::string script = clickVariant(1, 5) +
                        "40 key down VK_ESCAPE\n41 key up VK_ESCAPE\n"
                        "45 key down VK_RIGHT\n46 key up VK_RIGHT\n"
                        "50 key down VK_RETURN\n51 key up VK_RETURN\n"
                        "55 key down VK_RIGHT\n56 key up VK_RIGHT\n60 key down VK_RIGHT\n61 key up VK_RIGHT\n"
-                       "65 key down VK_UP\n66 key up VK_UP\n70 dump menu.txt\n"
-                       "75 key down VK_ESCAPE\n76 key up VK_ESCAPE\n80 dump after.txt\n81 quit\n";
+                       "65 key down VK_RIGHT\n66 key up VK_RIGHT\n"
+                       "70 key down VK_UP\n71 key up VK_UP\n75 dump menu.txt\n"
+                       "80 key down VK_ESCAPE\n81 key up VK_ESCAPE\n85 dump after.txt\n86 quit\n";
   GameRun run = runGame(dir, {"--frame-ms", "16"}, script);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   auto menu = readDump(dir.read("menu.txt"));
   auto after = readDump(dir.read("after.txt"));
   EXPECT_EQ(menu["glass.view.menuOpen"], "1");
-  EXPECT_EQ(menu["glass.view.menuSelected"], "3");
+  EXPECT_EQ(menu["glass.view.menuSelected"], "4");
   EXPECT_EQ(menu["glass.settings.turnCounterClockwise"], "0");
   EXPECT_EQ(menu["glass.view.darkGlass"], "1");
   EXPECT_EQ(after["glass.view.menuOpen"], "0");
+}
+
+TEST(GlassScreen, TabHeldShowsTheTopTwentyTableInPlay) {
+  TempDir dir;
+  std::string script = clickVariant(5, 5) + "40 dump play.txt\n41 key down VK_TAB\n44 dump held.txt\n"
+                       "45 key up VK_TAB\n47 dump released.txt\n48 quit\n";
+  GameRun run = runGame(dir, {"--frame-ms", "16"}, script);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(readDump(dir.read("play.txt"))["glass.view.tableShown"], "0");
+  EXPECT_EQ(readDump(dir.read("held.txt"))["glass.view.tableShown"], "1");
+  EXPECT_EQ(readDump(dir.read("released.txt"))["glass.view.tableShown"], "0");
+  // The live view is filled: twenty rows of the current variant's table.
+  EXPECT_FALSE(readDump(dir.read("held.txt"))["top20.20"].empty());
 }

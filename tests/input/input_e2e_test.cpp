@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "game_runner.h"
 
@@ -23,8 +25,9 @@ TEST(InputEndToEnd, GlassKeysFireTheirActionsInTheFrameTheyGoDown) {
       {"VK_LEFT", 3}, {"A", 3}, {"VK_NUMPAD4", 3}, {"VK_RIGHT", 4}, {"D", 4}, {"VK_NUMPAD6", 4},
       {"VK_UP", 5},   {"W", 5}, {"VK_SPACE", 5},   {"VK_DOWN", 6},  {"S", 6}, {"VK_NUMPAD2", 6},
   };
-  std::string script;
-  int frame = 2;
+  // The keyboard alone reaches the glass: down to the field variants, Enter on the first.
+  std::string script = "2 key down VK_DOWN\n3 key up VK_DOWN\n5 key down VK_RETURN\n6 key up VK_RETURN\n";
+  int frame = 40;
   for (const Case& c : cases) {
     script += std::to_string(frame) + " key down " + c.key + "\n";
     script += std::to_string(frame) + " dump d" + std::to_string(frame) + ".txt\n";
@@ -35,10 +38,11 @@ TEST(InputEndToEnd, GlassKeysFireTheirActionsInTheFrameTheyGoDown) {
   TempDir dir;
   GameRun run = runGame(dir, {"--seed", "1", "--frame-ms", "16"}, script);
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  frame = 2;
+  frame = 40;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     auto dump = readDump(dir.read("d" + std::to_string(frame) + ".txt"));
+    EXPECT_EQ(dump["shell.screen"], "glass");
     for (int slot = 3; slot <= 6; ++slot)
       EXPECT_EQ(dump["input.action." + std::to_string(slot) + ".fired"], slot == c.slot ? "1" : "0") << slot;
     EXPECT_NE(dump["input.keyDown"], "");
@@ -62,6 +66,41 @@ TEST(InputEndToEnd, ButtonsWheelAndF2ReachTheDump) {
   EXPECT_EQ(after["shell.debugOverlayOn"], "1");
   EXPECT_EQ(after["input.action.2.fired"], "0");
   EXPECT_EQ(after["input.action.12.errorCode"], "1");  // the thirteenth stays disabled
+}
+
+TEST(InputEndToEnd, OnlyMouseButtonsAndTheWheelMoveTurnAndDropAFigure) {
+  // A click on the first field variant starts the extra game; then only gestures play.
+  TempDir dir;
+  GameRun run = runGame(dir, {"--seed", "5", "--frame-ms", "16"},
+                        "5 move 180 482\n6 button left down\n7 button left up\n"
+                        "60 dump start.txt\n"
+                        "60 button right down\n61 button right up\n70 dump right.txt\n"
+                        "80 button left down\n81 button left up\n125 dump left.txt\n"
+                        "130 button left down\n131 button left up\n134 button left down\n135 button left up\n"
+                        "140 dump turned.txt\n"
+                        "150 wheel -120\n151 wheel -120\n152 wheel -120\n230 dump dropped.txt\n231 quit\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  auto start = readDump(dir.read("start.txt"));
+  ASSERT_EQ(start["shell.screen"], "glass");
+  int width = std::stoi(start["glass.grid.width"]);
+  int pos = std::stoi(start["glass.figurePos"]);
+  ASSERT_GT(pos, 0);
+  auto right = readDump(dir.read("right.txt"));
+  EXPECT_EQ(std::stoi(right["glass.figurePos"]) % width, pos % width + 1);
+  auto left = readDump(dir.read("left.txt"));
+  EXPECT_EQ(std::stoi(left["glass.figurePos"]) % width, pos % width);
+  auto turned = readDump(dir.read("turned.txt"));
+  EXPECT_NE(turned["glass.figureRing"], left["glass.figureRing"]);
+  EXPECT_EQ(turned["input.gesture.left"], "0 0 1 1 0 0 0 0");  // one click, one double click
+  auto dropped = readDump(dir.read("dropped.txt"));
+  EXPECT_EQ(dropped["input.gesture.wheel"], "1 0");
+  EXPECT_GT(std::stoi(dropped["glass.score"]), 0);  // the figure landed
+  int height = std::stoi(dropped["glass.grid.height"]);
+  std::istringstream floorRow(dropped["glass.grid.row." + std::to_string(height - 2)]);
+  std::vector<int> cells;
+  for (int v; floorRow >> v;) cells.push_back(v);
+  ASSERT_EQ(static_cast<int>(cells.size()), width);
+  EXPECT_GT(cells[static_cast<std::size_t>(pos % width)], 0) << "landed in the column it was moved back to";
 }
 
 TEST(InputEndToEnd, WithoutTheActionListTheGameSaysNotInitGLOnly) {

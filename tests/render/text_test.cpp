@@ -148,6 +148,20 @@ TEST_F(Text, FontSixIsDrawnAsFontFive) {
   EXPECT_EQ(render::textHeight(6), render::textHeight(5));
 }
 
+// Every tier the generator wrote loads, and a taller window takes a tier drawn at least as tall.
+TEST_F(Text, EveryTierOfTheGeneratedSheetsLoads) {
+  int previous = 0;
+  for (int height : {200, 600, 900, 1080, 1440, 2160, 3000, 4000}) {
+    SCOPED_TRACE(height);
+    ASSERT_EQ(render::loadFonts(BROVKA_RES_DIR "/base", height * 4 / 3, height), 1);
+    int h = render::textHeight(5);
+    EXPECT_NEAR(h, 0.040 * height * 1.17, 0.005 * height + 2);
+    EXPECT_GE(h, previous);
+    previous = h;
+  }
+  render::loadFonts(BROVKA_RES_DIR "/base", kW, kH);
+}
+
 TEST_F(Text, MissingOrBrokenFontFilesFailTheLoad) {
   testing_support::TempDir dir;
   EXPECT_EQ(render::loadFonts(dir.path.c_str(), kW, kH), 0);

@@ -43,7 +43,7 @@ TEST(Top20Draw, MarkedRowAndSelectedKeyAreDrawnWhereTheStateSays) {
   glClear(GL_COLOR_BUFFER_BIT);
   render::beginOrtho2D(0, kWidth, 0, kHeight);
   constexpr int kTableTop = 700, kRowHeight = 18;
-  glass::drawTop20Table(20, kTableTop, kRowHeight, 7);
+  glass::drawTop20Table(20, kTableTop, kRowHeight, 4);
   // A row's band lies under the row: place p is drawn from kTableTop - p * kRowHeight upward.
   int bandY = kTableTop - 5 * kRowHeight + 4;
   // (Sampled left of the text, where the band begins.)
@@ -53,6 +53,7 @@ TEST(Top20Draw, MarkedRowAndSelectedKeyAreDrawnWhereTheStateSays) {
   glass::GameResult game;
   game.score = 2000;
   glass::enterResult(game);
+  glass::stepNameEntry(false, false, false, false, 16);
   glass::stepNameEntry(false, true, false, true, 16);  // key 13: row 2, column 2
   ASSERT_EQ(top20.selectedKey, 13);
   constexpr int kPanelX = 100, kPanelY = 60, kPanelW = 600, kPanelH = 300;

@@ -8,6 +8,7 @@
 #include "game_runner.h"
 #include "glass/game.h"
 #include "glass/hooks.h"
+#include "glass/menu.h"
 #include "glass/stages.h"
 #include "glass/top20.h"
 #include "shell/actions.h"
@@ -44,11 +45,14 @@ class Top20GameTest : public ::testing::Test {
   }
 };
 
-// Runs the game-over states frame by frame, with the glass actions fired in each frame as given.
+// Runs the game-over states frame by frame; with an action, it is pressed in one frame and let go
+// in the next, `frames` times.
 void stepGameOverFrames(int frames, int fired = -1) {
-  for (int i = 0; i < frames; ++i)
+  for (int i = 0; i < frames; ++i) {
     glass::stepGameOver(fired == shell::kActionLeft, fired == shell::kActionRight, fired == shell::kActionRotate,
                         fired == shell::kActionDrop);
+    if (fired >= 0) glass::stepGameOver();
+  }
 }
 
 // Ends the running game with score and waits (about 2.3 s of frames) for the ranking.
@@ -94,6 +98,7 @@ TEST_F(Top20GameTest, AGameLoadsTheTableShowsTheLiveRowAndTakesTwoNames) {
   endGameWith(950);
   ASSERT_EQ(game.gameOverState, 5);
   EXPECT_EQ(top20.highlightRow, 2);
+  stepGameOverFrames(1);                      // a frame without the drop that ended the game
   stepGameOverFrames(2, shell::kActionDrop);  // key 23
   stepGameOverFrames(3, shell::kActionRight);  // key 26
   stepGameOverFrames(1, shell::kActionRotate);
@@ -129,6 +134,31 @@ TEST_F(Top20GameTest, AScoreBelowTheTableEndsWithoutAName) {
   EXPECT_EQ(game.rankMarker, -1);
   EXPECT_FALSE(glass::letterGridShown());
   EXPECT_EQ(top20.storedTable[19].score, 750);
+}
+
+// The settings menu resets the table of the variant being played once, until another variant is
+// chosen for a game.
+TEST_F(Top20GameTest, TheMenuResetWorksOncePerChosenVariant) {
+  glass::startExtraGame(3);
+  glass::stepGlass(false, false, false, false);
+  ASSERT_TRUE(dir.exists("rovkav4-0603"));
+  glass::chooseMenuItem(glass::kMenuResetTable);
+  EXPECT_TRUE(dir.exists("rovkav4-0603_bak"));
+  EXPECT_EQ(top20.resetDone, 1);
+  std::remove(dir.file("rovkav4-0603_bak").c_str());
+  glass::chooseMenuItem(glass::kMenuResetTable);
+  EXPECT_FALSE(dir.exists("rovkav4-0603_bak")) << "a second reset in the same variant";
+
+  glass::startExtraGame(3);  // the same variant again
+  glass::chooseMenuItem(glass::kMenuResetTable);
+  EXPECT_FALSE(dir.exists("rovkav4-0603_bak"));
+  glass::startExtraGame(5);
+  glass::startExtraGame(3);
+  glass::stepGlass(false, false, false, false);
+  EXPECT_EQ(top20.resetDone, 0);
+  glass::chooseMenuItem(glass::kMenuResetTable);
+  EXPECT_TRUE(dir.exists("rovkav4-0603_bak"));
+  glass::closeSettingsMenu();
 }
 
 }  // namespace

@@ -335,8 +335,12 @@ TEST_F(Top20Test, LetterKeyboardMovesWrapInRowsAndColumns) {
     if (m.wheel > 0) glass::letterGridRowDown();
     if (m.wheel < 0) glass::letterGridRowUp();
     glass::stepNameEntry(m.left, m.right, false, m.drop, 16);
+    glass::stepNameEntry(false, false, false, false, 16);
     EXPECT_EQ(top20.selectedKey, m.expected) << "move " << n++;
   }
+  // Drop fires in every frame it is held: the grid moves one row per press.
+  for (int frame = 0; frame < 5; ++frame) glass::stepNameEntry(false, false, false, true, 16);
+  EXPECT_EQ(top20.selectedKey, 13);
 }
 
 TEST_F(Top20Test, LetterKeysTypeCapitalThenSmallAndAccept) {
