@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -132,6 +133,12 @@ std::string kindOf(const std::string& file, const ListedPictures& listed, const 
   if (auto it = kLists.find(file); it != kLists.end()) return it->second;
   if (listed.files.count(file)) return "picture";
   const std::string ext = fs::path(file).extension().string();
+  // The stage and fence backgrounds are loaded into their slot when a stage starts.
+  for (const char* stage : {"res/fon", "res/et"})
+    if (file.rfind(stage, 0) == 0 && ext == ".tga" &&
+        std::all_of(file.begin() + static_cast<long>(std::strlen(stage)), file.end() - 4,
+                    [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)) != 0; }))
+      return "stage picture";
   if (ext == ".tga") {
     std::string stem = file.substr(0, file.size() - 4);
     while (!stem.empty() && std::isdigit(static_cast<unsigned char>(stem.back()))) stem.pop_back();
@@ -154,6 +161,8 @@ std::map<std::string, Kind> kinds() {
   std::vector<Kind> all = {
       {"texture list", kNoTextures, kNoTextures, kNoTextures, kNoTextures},
       {"picture", kNoTextures, kNoTextures, kNoTextures, kNoTextures},
+      // One that cannot be read leaves the slot's picture as it was.
+      {"stage picture", kPlays, kPlays, kPlays, kPlays},
       // A level file that cannot be read leaves the automatic level in place.
       {"mip level", kPlays, kPlays, kPlays, kPlays},
       {"font table", kNoInitGL, kNoInitGL, kNoInitGL, kNoInitGL},

@@ -117,7 +117,7 @@ TEST_P(Soak, TheBotPlaysOnWithNothingLostOrGrowing) {
   TempDir dir;
   // A small quarantine keeps the sanitizer's own hold on freed memory from looking like growth.
   GameRun run = runGame(dir, {"--seed", std::to_string(variant), "--frame-ms", std::to_string(kFrameMs)},
-                        botScript(variant, frames), "ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16");
+                        botScript(variant, frames), "BROVKA_DUMP_MEMORY=1 ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   for (const char* fault : {"AddressSanitizer", "LeakSanitizer", "runtime error"})
     EXPECT_EQ(run.output.find(fault), std::string::npos) << run.output;
