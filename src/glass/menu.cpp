@@ -40,6 +40,12 @@ void showSettingsMenu(bool shown) {
   glassView.menuOpen = settingsMenuShown() ? 1 : 0;
 }
 
+void pauseSettlingSound() {
+  if (game.settleSteps <= 0 || !game.settleSoundOn) return;
+  audio::playSound(audio::sound.sourceLeft, 5, 0, 0.0f, 1.0f, 1.0f, 0);
+  game.settleSoundOn = false;  // the settling starts its loop again when it goes on
+}
+
 void openSettingsMenu() { showSettingsMenu(true); }
 void closeSettingsMenu() { showSettingsMenu(false); }
 

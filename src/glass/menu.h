@@ -28,6 +28,8 @@ struct SettingsMenu {
 extern SettingsMenu settingsMenu;
 
 void openSettingsMenu();
+// A settling's looping rattle falls silent while the glass is paused.
+void pauseSettlingSound();
 void closeSettingsMenu();
 // The menu has closed (so the next opening starts afresh).
 inline void settingsMenuClosed() { settingsMenu.wasOpen = 0; }

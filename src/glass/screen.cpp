@@ -79,7 +79,9 @@ void applyGlassPanelVisibility() {
   glassView.resultShown = shown(g.resultsPanel);
   glassView.chooserShown = shown(g.variantChooser);
   glassView.storedPiecesShown = shown(g.chooser);
+  int wasOpen = glassView.menuOpen;
   glassView.menuOpen = settingsMenuShown() ? 1 : 0;
+  if (glassView.menuOpen && !wasOpen) pauseSettlingSound();
   if (!glassView.menuOpen) settingsMenuClosed();
   glassView.darkGlass = ui::screens.darkGlass;
 }
@@ -121,9 +123,12 @@ bool runGlassGameInput() {
   glassView.bothButtonsDown = both;
   if (toggled) {
     toggleSettingsMenu();
+    if (settingsMenuShown()) pauseSettlingSound();
+    glassView.menuOpen = settingsMenuShown() ? 1 : 0;
     return false;
   }
   if (actionFired(kActionPause)) toggleSettingsMenu();
+  if (settingsMenuShown() && !glassView.menuOpen) pauseSettlingSound();
   glassView.menuOpen = settingsMenuShown() ? 1 : 0;
 
   if (glassView.menuOpen) {
