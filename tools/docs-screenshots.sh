@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Makes the README's screenshots under docs/ from the game itself: recorded golden sessions are
+# replayed with screenshot commands added at chosen frames.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$here/build/release"
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBROVKA_TESTS=OFF -DBROVKA_BENCH=OFF >/dev/null
+cmake --build "$build" --target brovka -j8 >/dev/null
+work="$(mktemp -d /tmp/brovka-docs-XXXXXX)"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$here/docs"
+
+# shot SESSION "FRAME NAME ..." : replays tests/golden/SESSION.rec, saving docs/NAME.png at FRAME.
+shot() {
+  local session="$1" rec="$here/tests/golden/$1.rec" dir="$work/$1"
+  shift
+  mkdir -p "$dir"
+  grep -v ' quit$' "$rec" > "$dir/script.txt"
+  local last=0
+  while [ $# -gt 1 ]; do
+    echo "$1 screenshot $here/docs/$2.png" >> "$dir/script.txt"
+    last="$1"
+    shift 2
+  done
+  echo "$((last + 1)) quit" >> "$dir/script.txt"
+  (cd "$dir" && ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1920x1080x24" "$build/brovka" --frame-ms 10 \
+    --script script.txt >/dev/null 2>&1) || echo "docs: replay of $session failed" >&2
+}
+
+shot variant1 30 title 1100 game-over
+shot stage 2500 play 4049 stage-done
+shot menu_pause 240 settings-menu
+shot variant3 400 variant3
+shot variant6 400 variant6
+ls -l "$here/docs"/*.png
