@@ -14,7 +14,7 @@ case "${1:-}" in
   --process-only) mode=process; shift ;;
   --engine-only) mode=engine; shift ;;
 esac
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBROVKA_TESTS=OFF > /dev/null
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBROVKA_TESTS=OFF -DBROVKA_BENCH=ON > /dev/null
 cmake --build "$build" --target brovka brovka_bench -j8 > /dev/null
 
 if [ "$mode" != process ]; then "$build/brovka_bench" "$@"; fi
