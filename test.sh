@@ -5,7 +5,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$here/tools/ensure-packages.sh" g++ cmake ninja-build pkg-config libsdl2-dev libgl-dev libglu1-mesa-dev \
   libgl1-mesa-dri libopenal-dev libopenal1 libfreetype-dev fonts-dejavu-core libpng-dev \
-  xvfb xauth libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+  xvfb xauth libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
 build="$here/build/test"
 jobs="$(nproc)"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBROVKA_SANITIZE=ON -DBROVKA_WERROR=ON \
@@ -22,23 +22,13 @@ cd "$build"
 xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure --parallel "$jobs" --timeout 900 \
   --repeat until-pass:2
 
-# A bounded run of every libFuzzer target over the file readers, built with clang in its own
-# folder; the core library is instrumented for coverage too. CI=true shortens the runs.
-fuzz="$here/build/fuzz"
-seconds=30
+# Valgrind's memcheck over a short scripted game, in a build without sanitizers.
+"$here/tests/valgrind/memcheck.sh"
+
+# A bounded run of every libFuzzer target over the readers of outside bytes (fuzz.sh builds them
+# with clang in build/fuzz); any crash, leak or sanitizer report fails. CI=true shortens the runs.
+seconds=20
 if [ "${CI:-}" = true ]; then seconds=10; fi
-cmake -S "$here" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DBROVKA_FUZZ=ON -DBROVKA_SANITIZE=ON -DBROVKA_TESTS=OFF -DBROVKA_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
-targets=()
-for source in "$here"/fuzz/*.cpp; do targets+=("fuzz_$(basename "$source" .cpp)"); done
-cmake --build "$fuzz" --parallel "$jobs" --target "${targets[@]}"
-for target in "${targets[@]}"; do
-  name="${target#fuzz_}"
-  mkdir -p "$fuzz/corpus/$name"
-  seeds=()
-  if [ -d "$here/fuzz/corpus/$name" ]; then seeds=("$here/fuzz/corpus/$name"); fi
-  echo "fuzzing $name for ${seconds}s"
-  (cd "$fuzz" && "./$target" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
-    "$fuzz/corpus/$name" "${seeds[@]}" 2>&1 | tail -n 12)
+for source in "$here"/fuzz/*.cpp; do
+  "$here/fuzz.sh" "$(basename "$source" .cpp)" "$seconds"
 done

@@ -36,6 +36,7 @@ void advanceVirtualTime(uint32_t ms);
 double preciseSeconds();
 // Peak resident set of the process in kilobytes.
 long peakResidentKb();
+long residentKb();  // resident memory now, 0 when unknown
 // Today's local date: day 1..31, month 1..12, four-digit year.
 void localDate(int& day, int& month, int& year);
 // Keeps every library loaded so far (GL drivers, sound back-ends, device helpers that the

@@ -282,6 +282,12 @@ void writeDump(FILE* file) {
   support::dumpInt(w, "shell.cursorX", shell.cursorX);
   support::dumpInt(w, "shell.cursorY", shell.cursorY);
   support::dumpInt(w, "shell.fps", frameClock.fps);
+  // Memory figures only on request (the soak asks): they differ from run to run, and a replay
+  // must dump exactly what its recording dumped.
+  if (std::getenv("BROVKA_DUMP_MEMORY")) {
+    support::dumpInt(w, "process.rssKb", platform::residentKb());
+    support::dumpInt(w, "process.peakRssKb", platform::peakResidentKb());
+  }
   audio::dumpSound(w);
   dumpInputState(w);
   glass::writeGlassDump(w);

@@ -59,7 +59,8 @@ void harnessBeginIdle();
 // At exit: statistics, the recording closed.
 void finishHarness();
 
-// Writes the game state as "record.field value ..." lines.
+// Writes the game state as "record.field value ..." lines; with BROVKA_DUMP_MEMORY set in the
+// environment also the resident memory (process.rssKb, process.peakRssKb).
 void writeDump(FILE* file);
 bool writeDumpFile(const char* path);
 
