@@ -449,12 +449,19 @@ void drawExitQuitHint(Widget* w) { drawCaption(w, kButtonFont, "правая м�
 
 // ---- the glass title line -------------------------------------------------
 
-// The title line shares the top right corner with the corner strip: small, and from its left end
-// so that it stops short of the strip's buttons.
+// The title line shares the top right corner with the corner strip: small, and moved left where
+// it would run under the strip's buttons.
 void drawGlassTitleLine(Widget* w) {
+  static constexpr const char* kTitle = " <> brekovin-Rovka v4";
   glColor4f(0.5f, 0.7f, 0.9f, 0.8f);
   const int area[4] = {0, 0, shell::glWindow.windowWidth, shell::glWindow.windowHeight};
-  render::drawText(" <> brekovin-Rovka v4", kSmallFont, w->x, w->y, area, nullptr, 0, 0);
+  int x = w->x;
+  if (screens.cornerStrip) {
+    int end = screens.cornerStrip->x - 4;
+    int width = render::textWidth(kTitle, kSmallFont);
+    if (x + width > end) x = end - width;
+  }
+  render::drawText(kTitle, kSmallFont, x, w->y, area, nullptr, 0, 0);
 }
 
 // ---- the pointer --------------------------------------------------------------------------------
