@@ -17,7 +17,6 @@
 #include "render/text.h"
 #include "render/textures.h"
 #include "platform/win.h"
-#include "shell/actions.h"
 #include "shell/input.h"
 #include "shell/shell.h"
 #include "shell/window.h"
@@ -136,11 +135,7 @@ void stepSettingsMenu(bool left, bool right, bool turn, bool up, bool down, bool
   else if (right || down) settingsMenu.selected = (settingsMenu.selected + 1) % kMenuItemCount;
   // The turn keys are also selection and press keys (Up and W move up, Space presses on its
   // release), so from the keyboard a row changes on the press; the mouse's turn changes it too.
-  const shell::InputAction& rotate = shell::action(shell::kActionRotate);
-  bool turnKeyDown = false;
-  for (int key : {rotate.key1, rotate.key2, rotate.key3})
-    if (key > 0 && key < 256 && shell::keys.keyDown[key]) turnKeyDown = true;
-  if ((turn && !up && !turnKeyDown) || press) chooseMenuItem(settingsMenu.selected);
+  if ((turn && !up && !turnKeyHeld()) || press) chooseMenuItem(settingsMenu.selected);
 }
 
 const char* menuItemText(int item, char* buffer, int size) {

@@ -44,19 +44,23 @@ static int viewHeight() { return shell::glWindow.windowHeight; }
 
 // ---- seams of the input -------------------------------------------------------------------------
 
-// The continue prompt waits while a result panel may be dismissed and no name is being entered.
-static bool panelDismissable() {
+bool resultPanelDismissable() {
   return shell::shell.glassScreenActive && game.awaitingPlayer && game.panelKeyLock <= 0 &&
-         game.gameOverState != 5 && !glassView.menuOpen && !shell::textEntryActive();
+         game.gameOverState != 5 && !settingsMenuShown() && !shell::textEntryActive();
 }
 
 static int glassKeysFree() { return game.panelKeyLock <= 0 && !glassView.menuOpen ? 1 : 0; }
 
-static int glassPlaying() {
-  return shell::shell.glassScreenActive && !glassView.menuOpen && game.gameOverState == 0 && !game.awaitingPlayer &&
-                 game.chooserState == 2
-             ? 1
-             : 0;
+bool glassInPlay() {
+  return shell::shell.glassScreenActive && !settingsMenuShown() && game.gameOverState == 0 && !game.awaitingPlayer &&
+         game.chooserState == 2;
+}
+
+bool turnKeyHeld() {
+  const shell::InputAction& rotate = shell::action(shell::kActionRotate);
+  for (int key : {rotate.key1, rotate.key2, rotate.key3})
+    if (key > 0 && key < 256 && shell::keys.keyDown[key]) return true;
+  return false;
 }
 
 void setUpGlassScreen() {
@@ -138,16 +142,12 @@ bool runGlassGameInput() {
   }
   // A result panel also gives way to a click and to the turn of the mouse scheme. The keys take
   // their own way (the continue prompt); a turn key still held from play must not dismiss it.
-  const InputAction& rotate = action(kActionRotate);
-  bool turnKeyHeld = false;
-  for (int key : {rotate.key1, rotate.key2, rotate.key3})
-    if (key > 0 && key < 256 && keys.keyDown[key]) turnKeyHeld = true;
-  if (panelDismissable() && (click || (turn && !turnKeyHeld))) {
+  if (resultPanelDismissable() && (click || (turn && !turnKeyHeld()))) {
     continueAfterPanel();
     return true;
   }
-  if (click && storedPanelClicked() && glassPlaying()) useStoredPiece();
-  if (actionFired(kActionStoredPiece) && glassPlaying() && game.variant == 3) useStoredPiece();
+  if (click && storedPanelClicked() && glassInPlay()) useStoredPiece();
+  if (actionFired(kActionStoredPiece) && glassInPlay() && game.variant == 3) useStoredPiece();
   // The chooser also starts the game on Enter, as its hint says.
   bool chooserTurn = turn || (game.chooserState == 1 && press);
   runGlassFrame(left, right, chooserTurn, drop);

@@ -40,6 +40,14 @@ void drawGlassScene();
 void drawGlassPanelFrames();
 void drawGlassHud();
 
+// The result panel waits for the player and may be dismissed now (not during its key lock, a
+// name entry or the settings menu): the continue prompt then takes its keys.
+bool resultPanelDismissable();
+// A game runs on the glass screen and nothing holds it (menu, panel, chooser, game over).
+bool glassInPlay();
+// A key of the turn action is down (it came from the keyboard, not from the mouse scheme).
+bool turnKeyHeld();
+
 // The settings menu (also the pause of the glass), with the dimmed exit panel behind it.
 void toggleSettingsMenu();
 bool settingsMenuShown();

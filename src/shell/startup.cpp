@@ -3,9 +3,9 @@
 #include "audio/audio.h"
 #include "glass/figures.h"
 #include "glass/game.h"
-#include "glass/hooks.h"
 #include "glass/stages.h"
 #include "glass/top20.h"
+#include "glass/view.h"
 #include "platform/platform.h"
 #include "shell/gestures.h"
 #include "shell/input.h"
@@ -19,23 +19,9 @@ static constexpr int kFrameDelayMs = 10;
 
 // ---- where input meets the glass -----------------------------------------------------------------
 
-// The continue prompt waits with the result panel, unless its key lock runs, a name is entered
-// or the settings menu is open over it.
-static int glassWaitsForPlayer() {
-  const glass::GlassGame& g = glass::game;
-  return shell.glassScreenActive && g.awaitingPlayer && g.panelKeyLock <= 0 && g.gameOverState != 5 &&
-                 !glass::hookMenuOverlayShown() && !textEntryActive()
-             ? 1
-             : 0;
-}
-
+static int glassWaitsForPlayer() { return glass::resultPanelDismissable() ? 1 : 0; }
 static void continueGlass() { glass::continueAfterPanel(); }
-
-// A game in play that no menu holds: the wheel may then take a stored piece.
-static int glassPlaying() {
-  const glass::GlassGame& g = glass::game;
-  return g.chooserState == 2 && g.gameOverState == 0 && !g.awaitingPlayer && !glass::hookMenuOverlayShown() ? 1 : 0;
-}
+static int glassPlaying() { return glass::glassInPlay() ? 1 : 0; }
 
 static void wireInput() {
   continuePrompt = ContinuePromptHooks{.waiting = glassWaitsForPlayer, .proceed = continueGlass};
