@@ -12,6 +12,7 @@
 #include "render/draw2d.h"
 #include "render/slots.h"
 #include "render/textures.h"
+#include "shell/shell.h"
 #include "shell/window.h"
 #include "ui/screens.h"
 #include "ui/widget.h"
@@ -246,7 +247,6 @@ static void updateMotion(const GlassGrid& g) {
 }
 
 static void drawFallingFigure(const GlassGrid& g) {
-  updateMotion(g);
   if (game.figurePos <= 0 || game.settleSteps > 0) return;
   float c = static_cast<float>(glassView.cellPx);
   float cx = cellX(g, game.figurePos) + c / 2, cy = cellY(g, game.figurePos) + c / 2;
@@ -309,7 +309,8 @@ static void drawGhost(const GlassGrid& g) {
 static void drawBlockingCell(const GlassGrid& g) {
   if (game.gameOverState == 0 || game.blockingCell <= 0 || game.blockingCell >= g.cellCount) return;
   float c = static_cast<float>(glassView.cellPx);
-  float pulse = 0.5f + 0.5f * std::sin(static_cast<float>(glassView.animationMs) * 0.012f);
+  // Under the game-over panels the mark holds still, so the still picture can be kept.
+  float pulse = glassView.movingOnTop ? 0.5f + 0.5f * std::sin(static_cast<float>(glassView.animationMs) * 0.012f) : 0.5f;
   float x = cellX(g, game.blockingCell), y = cellY(g, game.blockingCell);
   glDisable(GL_TEXTURE_2D);
   render::setBlendMode(38);
@@ -372,6 +373,39 @@ static void drawStoredPieces() {
   }
 }
 
+void prepareGlassDrawing(int inputFocus) {
+  glassView.animationMs += shell::frameMs();
+  const GlassGrid* g = game.grid;
+  if (g && g->cells && game.gameOverState == 0) updateMotion(*g);
+  bool covered = glassView.resultShown || glassView.chooserShown || glassView.menuOpen || glassTableShown() ||
+                 settingsMenuShown() || (ui::screens.exitPanel && ui::screens.exitPanel->visible);
+  glassView.movingOnTop = inputFocus == 1 && !covered;
+}
+
+static void drawMoving(const GlassGrid& g) {
+  drawRemoval(g);
+  if (game.gameOverState == 0) {
+    drawGhost(g);
+    drawFallingFigure(g);
+  }
+  drawBlockingCell(g);
+}
+
+void drawGlassMovingParts() {
+  if (!glassView.movingOnTop) return;
+  int W = shell::glWindow.windowWidth, H = shell::glWindow.windowHeight;
+  const GlassGrid* g = game.grid;
+  if (g && g->cells) {
+    render::beginOrtho2D(0, static_cast<float>(W), 0, static_cast<float>(H));
+    drawMoving(*g);
+    glDisable(GL_TEXTURE_2D);
+    render::setBlendMode(0);
+    glColor4f(1, 1, 1, 1);
+    render::endOrtho2D();
+  }
+  drawGlassPointsOverlay();
+}
+
 void drawGlassScene() {
   int W = shell::glWindow.windowWidth, H = shell::glWindow.windowHeight;
   render::beginOrtho2D(0, static_cast<float>(W), 0, static_cast<float>(H));
@@ -380,12 +414,7 @@ void drawGlassScene() {
   if (g && g->cells) {
     drawWellBack(*g);
     drawCells(*g);
-    drawRemoval(*g);
-    if (game.gameOverState == 0) {
-      drawGhost(*g);
-      drawFallingFigure(*g);
-    }
-    drawBlockingCell(*g);
+    if (!glassView.movingOnTop) drawMoving(*g);
   }
   drawPreview(W, H);
   drawStoredPieces();

@@ -225,6 +225,8 @@ void swapBuffers(WindowHandle window) {
   if (window && window->sdl) SDL_GL_SwapWindow(window->sdl);
 }
 
+void* glProcAddress(const char* name) { return name ? SDL_GL_GetProcAddress(name) : nullptr; }
+
 void minimiseWindow(WindowHandle window) {
   if (!window) return;
   if (state.scripted) {

@@ -66,6 +66,9 @@ void deleteGLContext(WindowHandle window);
 void showWindow(WindowHandle window);  // shows, raises and focuses; the focus messages follow
 void destroyWindow(WindowHandle window);
 void swapBuffers(WindowHandle window);
+// The address of a GL extension's entry point in the current context (wglGetProcAddress); null
+// when the driver has none of that name.
+void* glProcAddress(const char* name);
 void minimiseWindow(WindowHandle window);
 void screenSize(int& width, int& height);
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "render/image.h"
+#include "render/still.h"
 #include "support/files.h"
 #include "support/log.h"
 
@@ -170,11 +171,13 @@ int reloadTexture(int slotNumber, const char* fileName, int mipMode) {
   TextureSlot& slot = textureTable.slots[slotNumber];
   textureTable.currentTextureName = fileName;
   if (!loadImageFile(slot, fileName)) return 0;
+  forgetStill();  // the slot's texture name may come back for the new picture
   return createTexture(textureTable, slot, mipMode, 1);
 }
 
 void bindTextureObject(const TextureSlot& slot) {
   if (slot.glName == 0) return;
+  markStill(slot.glName);
   glEnable(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, slot.glName);
 }

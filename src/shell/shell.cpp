@@ -11,6 +11,7 @@
 #include "render/draw2d.h"
 #include "render/gallery.h"
 #include "render/slots.h"
+#include "render/still.h"
 #include "render/text.h"
 #include "render/textures.h"
 #include "shell/harness.h"
@@ -179,6 +180,19 @@ void drawDebugOverlay() {
 static int wheelBackThisFrame = 0;
 static int wheelForwardThisFrame = 0;
 
+// What the glass screen draws that may hold still from frame to frame: the scene, the widgets,
+// the panels, the HUD and the pause veil.
+static int stillFrameFocus = 1;
+static void drawGlassStill() {
+  glass::drawGlassScene();
+  render::beginOrtho2D(0, static_cast<float>(glWindow.windowWidth), 0, static_cast<float>(glWindow.windowHeight));
+  ui::drawWidgetTree();
+  glass::drawGlassPanelFrames();
+  render::endOrtho2D();
+  glass::drawGlassHud();
+  if (stillFrameFocus == 0) drawPauseOverlay();
+}
+
 void glassScreenFrame(int inputFocus) {
   glass::finishSettingsTextEntry();
   glass::applyGlassPanelVisibility();
@@ -202,14 +216,13 @@ void glassScreenFrame(int inputFocus) {
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
   glClearDepth(1.0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glass::drawGlassScene();
+  // The pointer is routed before the still part is drawn: that part may run twice a frame (see
+  // drawStill), a click must fire once.
   ui::routePointer(inputFocus == 1 ? ui::frameInput.click : 0, nullptr);
-  render::beginOrtho2D(0, static_cast<float>(glWindow.windowWidth), 0, static_cast<float>(glWindow.windowHeight));
-  ui::drawWidgetTree();
-  glass::drawGlassPanelFrames();
-  render::endOrtho2D();
-  glass::drawGlassHud();
-  if (inputFocus == 0) drawPauseOverlay();
+  glass::prepareGlassDrawing(inputFocus);
+  stillFrameFocus = inputFocus;
+  render::drawStill(drawGlassStill, glWindow.windowWidth, glWindow.windowHeight);
+  glass::drawGlassMovingParts();
   if (shell.debugOverlayOn == 1) drawDebugOverlay();
 }
 
@@ -229,7 +242,9 @@ void campaignScreenFrame() {
   glViewport(0, 0, glWindow.windowWidth, glWindow.windowHeight);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   render::beginOrtho2D(0, static_cast<float>(glWindow.windowWidth), 0, static_cast<float>(glWindow.windowHeight));
-  ui::drawWidgetTree();
+  ui::prepareScreenDrawing();
+  render::drawStill(ui::drawWidgetTree, glWindow.windowWidth, glWindow.windowHeight);
+  ui::drawScreenAnimations();
   drawTooltip(ui::screens.noticeStrip);
   if (shell.freeHandMode != 1) ui::drawPointer(shell.cursorX, shell.cursorY);
   render::endOrtho2D();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "render/slots.h"
+#include "render/still.h"
 #include "render/text.h"
 #include "render/textures.h"
 #include "shell/actions.h"
@@ -148,6 +149,7 @@ void releaseGLObjects() {
   render::releaseFonts();
   ui::releaseScreens();
   render::releaseAllTextures();
+  render::releaseStillLayer();
 }
 
 void killGLWindow() {

@@ -142,12 +142,33 @@ static float selectionPulse() {
   return 0.5f + 0.5f * std::sin(phaseMs / 1200.0f * 6.2831853f);
 }
 
-static void selectionFrame(float x, float y, float wd, float ht, float pulse) {
+static void drawSelectionFrame(float x, float y, float wd, float ht, float pulse) {
   flat();
   glColor4f(1.0f, 0.95f, 0.45f, 0.55f + 0.45f * pulse);
   glLineWidth(2.0f);
   render::drawQuad(x + 1, y + 1, wd - 2, ht - 2, 0);
   glLineWidth(1.0f);
+}
+
+// What moves on the title screen: drawn over the still picture of the rest when nothing covers
+// the screen. The callbacks only note where; they may run twice a frame.
+struct ScreenAnimations {
+  bool onTop = false;
+  bool snow = false;
+  float snowBox[4] = {0, 0, 0, 0};
+  bool selection = false;
+  float selectionBox[4] = {0, 0, 0, 0};
+};
+static ScreenAnimations animations;
+
+static void selectionFrame(float x, float y, float wd, float ht, float pulse) {
+  if (!animations.onTop) {
+    drawSelectionFrame(x, y, wd, ht, pulse);
+    return;
+  }
+  animations.selection = true;
+  const float box[4] = {x, y, wd, ht};
+  for (int i = 0; i < 4; ++i) animations.selectionBox[i] = box[i];
 }
 
 static void selectionFrame(const Widget* w, float pulse) {
@@ -166,8 +187,7 @@ static float hashUnit(int i, int salt) {
   return static_cast<float>(v & 0xFFFF) / 65535.0f;
 }
 
-static void drawSnow(const Widget* w) {
-  float ht = static_cast<float>(w->height), wd = static_cast<float>(w->width);
+static void drawSnow(float wd, float ht) {
   float fallPx = kSnowFallPxPerMs * static_cast<float>(shell::frameClock.nowTickMs % 1000000u);
   flat();
   float unit = ht / 600.0f;
@@ -212,7 +232,27 @@ void drawTitleBackground(Widget* w) {
     render::drawColourGradientV(0.2f, 0.8f, 0.6f, 0.12f, 0.0f, x, y + ht * 0.60f, wd, ht * 0.12f, 1);
     render::drawColourGradientV(0.75f, 0.85f, 1.0f, 0.0f, 0.30f, x, y, wd, ht * 0.40f, 1);
   }
-  drawSnow(w);
+  if (!animations.onTop) {
+    drawSnow(wd, ht);
+    return;
+  }
+  animations.snow = true;
+  animations.snowBox[2] = wd;
+  animations.snowBox[3] = ht;
+}
+
+void prepareScreenDrawing() {
+  animations = ScreenAnimations{};
+  animations.onTop = !(screens.exitPanel && screens.exitPanel->visible);
+}
+
+void drawScreenAnimations() {
+  if (!animations.onTop) return;
+  if (animations.snow) drawSnow(animations.snowBox[2], animations.snowBox[3]);
+  if (animations.selection) {
+    const float* b = animations.selectionBox;
+    drawSelectionFrame(b[0], b[1], b[2], b[3], selectionPulse());
+  }
 }
 
 void drawTitleBar(Widget* w) {

@@ -43,6 +43,13 @@ void drawExitQuitHint(Widget* w);
 // The glass screen's title line.
 void drawGlassTitleLine(Widget* w);
 
+// Once a drawn frame of the title screen, before the widget tree: decides whether the animated
+// parts (the snow, the pulse of the selection) are drawn over the still picture of the rest,
+// which they are unless the exit panel lies over the screen.
+void prepareScreenDrawing();
+// Those animated parts, after the widget tree.
+void drawScreenAnimations();
+
 // The custom pointer: a 32 x 32 picture whose top-left corner is at the cursor.
 void drawPointer(int cursorX, int cursorY);
 
