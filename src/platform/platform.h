@@ -53,6 +53,10 @@ bool makeDirectories(const std::string& path);
 bool changeDirectory(const std::string& path);
 
 // Window and context, in the order the shell creates them; each reports success.
+// Asks a software GL renderer (Mesa's llvmpipe) for at most this many rasteriser threads, unless
+// the user chose a number in the environment already. Must come before the window is created.
+void limitSoftwareRendererThreads(int threads);
+int processorCount();  // online processors, at least 1
 bool registerWindowClass(WindowProc proc);  // brings up the video system
 void unregisterWindowClass();
 WindowHandle createWindow(const char* title, int width, int height);

@@ -15,6 +15,8 @@ StillLayer stillLayer;
 // Room for the look-ahead run's vertices: 11 floats a vertex, three vertices a triangle. A still
 // part that does not fit is drawn every frame.
 static constexpr std::size_t kFeedbackFloats = 1u << 18;
+// Frames a picture must have held before a change is taken for a single step worth keeping.
+static constexpr int kQuietFrames = 3;
 
 static uint64_t extraKey = 0;
 
@@ -245,6 +247,8 @@ void drawStill(void (*draw)(), int width, int height) {
       height == stillLayer.height) {
     stillLayer.recording = 0;
     putBack(width, height);
+    if (key == stillLayer.lastKey) ++stillLayer.framesUnchanged;
+    else stillLayer.framesUnchanged = 0;
     stillLayer.lastKey = key;
     ++stillLayer.framesKept;
     return;
@@ -252,12 +256,15 @@ void drawStill(void (*draw)(), int width, int height) {
   draw();
   stillLayer.recording = 0;
   ++stillLayer.framesDrawn;
-  // A picture is kept once it held still for two frames: one that changes every frame (an
-  // animation) is not worth the copy.
-  if (key != 0 && key == stillLayer.lastKey) {
+  // A picture that changes every frame (an animation) is not worth the copy: it is kept once it
+  // held still for two frames. After a quiet spell, a change is most often a single step (a
+  // landing, a hover) and the new picture is kept at once.
+  bool changed = key != stillLayer.lastKey;
+  if (key != 0 && (!changed || stillLayer.framesUnchanged >= kQuietFrames)) {
     capture(width, height);
     stillLayer.keptKey = key;
   }
+  stillLayer.framesUnchanged = changed ? 0 : stillLayer.framesUnchanged + 1;
   stillLayer.lastKey = key;
 }
 

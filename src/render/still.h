@@ -17,6 +17,7 @@ struct StillLayer {
   int height = 0;
   uint64_t keptKey = 0;      // what the kept picture shows
   uint64_t lastKey = 0;      // what the last frame's still part drew
+  int framesUnchanged = 0;   // frames in a row whose still part drew lastKey
   int recording = 0;         // 1 while a still part runs: animated drawing goes to the overlay then
   std::vector<float> feedback;
   // Counters for --stats and the tests.
