@@ -17,6 +17,7 @@
 #include "platform/win.h"
 #include "render/draw2d.h"
 #include "render/slots.h"
+#include "render/still.h"
 #include "render/text.h"
 #include "render/textures.h"
 #include "shell/actions.h"
@@ -211,6 +212,20 @@ static void drawPointsLine() {
 }
 
 static bool playHudShown() { return !glassView.chooserShown && !glassTableShown() && !glassView.resultShown; }
+
+uint64_t glassHudKey(uint64_t key) {
+  const int values[12] = {game.minLineLength, game.chainCount, game.chainBonus, game.bestPoints, game.score,
+                          game.stage, stageProgress(), game.campaignGlass, game.campaignResult,
+                          game.campaignGlass ? hookCampaignFence() : 0, glassView.resultShown, letterGridShown()};
+  key = render::mixKeyBytes(key, values, sizeof values);
+  key = render::mixKeyBytes(key, game.chainHistogramGame, sizeof game.chainHistogramGame);
+  key = render::mixKeyBytes(key, game.sizeHistogramGame, sizeof game.sizeHistogramGame);
+  for (int slot : {shell::kActionLeft, shell::kActionRight, shell::kActionRotate, shell::kActionDrop}) {
+    const shell::InputAction& a = shell::action(slot);
+    key = render::mixKey(key, static_cast<uint64_t>(static_cast<uint32_t>(a.key1)) << 32 | static_cast<uint32_t>(a.key2));
+  }
+  return key;
+}
 
 void drawGlassPointsOverlay() {
   if (glassView.movingOnTop && playHudShown()) drawPointsLine();

@@ -7,10 +7,12 @@
 
 #include "glass/game.h"
 #include "glass/grid.h"
+#include "glass/top20.h"
 #include "glass/variants.h"
 #include "glass/view.h"
 #include "render/draw2d.h"
 #include "render/slots.h"
+#include "render/still.h"
 #include "render/textures.h"
 #include "shell/shell.h"
 #include "shell/window.h"
@@ -374,12 +376,30 @@ static void drawStoredPieces() {
 }
 
 void prepareGlassDrawing(int inputFocus) {
-  glassView.animationMs += shell::frameMs();
+  // The glows and pulses stand still with the game while the window has no focus.
+  if (inputFocus == 1) glassView.animationMs += shell::frameMs();
   const GlassGrid* g = game.grid;
   if (g && g->cells && game.gameOverState == 0) updateMotion(*g);
   bool covered = glassView.resultShown || glassView.chooserShown || glassView.menuOpen || glassTableShown() ||
-                 settingsMenuShown() || (ui::screens.exitPanel && ui::screens.exitPanel->visible);
+                 letterGridShown() || settingsMenuShown() || (ui::screens.exitPanel && ui::screens.exitPanel->visible);
   glassView.movingOnTop = inputFocus == 1 && !covered;
+}
+
+uint64_t glassStillKey() {
+  if (!glassView.movingOnTop) return 0;
+  using render::mixKey;
+  const GlassGrid* g = game.grid;
+  uint64_t key = ui::treeKey(0x61a55);
+  const int layout[12] = {glassView.cellPx, glassView.wellX, glassView.wellY, glassView.darkGlass,
+                          glassView.chooserShown, glassView.storedPiecesShown, game.variant,
+                          game.backgroundOffset, game.nextCentre, game.bonusCooldown > 0,
+                          g ? g->width : 0, g ? g->height : 0};
+  key = render::mixKeyBytes(key, layout, sizeof layout);
+  key = render::mixKeyBytes(key, game.nextRing, sizeof game.nextRing);
+  for (const StoredPiece& p : game.bonusSlots) key = mixKey(mixKey(key, static_cast<uint64_t>(p.centre)), static_cast<uint64_t>(p.left));
+  if (g && g->cells && g->cellCount > 0)
+    key = render::mixKeyBytes(key, g->cells.get(), sizeof g->cells[0] * static_cast<std::size_t>(g->cellCount));
+  return glassHudKey(key);
 }
 
 static void drawMoving(const GlassGrid& g) {

@@ -2,6 +2,8 @@
 // are shown, and the drawing and input steps the glass screen frame runs.
 #pragma once
 
+#include <cstdint>
+
 namespace support {
 struct DumpWriter;
 }
@@ -44,12 +46,17 @@ bool runGlassGameInput();
 void prepareGlassDrawing(int inputFocus);
 // The still part of the scene; with movingOnTop the moving parts are left to drawGlassMovingParts.
 void drawGlassScene();
+// The key of the still picture of this frame (render/still.h): what the scene, the widgets and
+// the HUD draw in plain play; 0 (draw whole) while anything covers the well.
+uint64_t glassStillKey();
 // With movingOnTop: the moving parts and the fading points line, over everything drawn before.
 void drawGlassMovingParts();
 void drawGlassPanelFrames();
 void drawGlassHud();
 // The points line of drawGlassHud, when movingOnTop leaves it to the moving parts.
 void drawGlassPointsOverlay();
+// What the play HUD and the panel frames show, mixed into key.
+uint64_t glassHudKey(uint64_t key);
 
 // The result panel waits for the player and may be dismissed now (not during its key lock, a
 // name entry or the settings menu): the continue prompt then takes its keys.

@@ -3,10 +3,6 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include <cstdint>
-
-#include "render/still.h"
-
 namespace render {
 
 Draw2DState draw2D;
@@ -50,7 +46,6 @@ int endOrtho2D() {
 }
 
 void setBlendMode(int code) {
-  markStill(static_cast<uint64_t>(code > 0 ? code : 0) | 0xB1E0D0000ull);
   if (code <= 0) {
     glDisable(GL_BLEND);
     return;

@@ -12,13 +12,8 @@ namespace render {
 
 StillLayer stillLayer;
 
-// Room for the look-ahead run's vertices: 11 floats a vertex, three vertices a triangle. A still
-// part that does not fit is drawn every frame.
-static constexpr std::size_t kFeedbackFloats = 1u << 18;
 // Frames a picture must have held before a change is taken for a single step worth keeping.
 static constexpr int kQuietFrames = 3;
-
-static uint64_t extraKey = 0;
 
 // Framebuffer objects with blits, where the driver has them: the kept picture is then copied
 // into the window by a blit, which a software renderer does as a plain copy of rows; without
@@ -67,13 +62,22 @@ static bool blitsAvailable() {
   return blit.known == 1;
 }
 
-static uint64_t mix(uint64_t h, uint64_t v) {
-  h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-  return h * 0xFF51AFD7ED558CCDull;
+uint64_t mixKey(uint64_t key, uint64_t value) {
+  key ^= value + 0x9E3779B97F4A7C15ull + (key << 6) + (key >> 2);
+  return key * 0xFF51AFD7ED558CCDull;
 }
 
-void markStill(uint64_t value) {
-  if (stillLayer.recording == 2) extraKey = mix(extraKey, value);
+uint64_t mixKeyBytes(uint64_t key, const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes + i, 8);
+    key = mixKey(key, word);
+  }
+  uint64_t tail = 0;
+  for (; i < size; ++i) tail = tail << 8 | bytes[i];
+  return mixKey(mixKey(key, tail), size);
 }
 
 void forgetStill() { stillLayer.keptKey = 0; }
@@ -86,42 +90,16 @@ void releaseStillLayer() {
   stillLayer.texture = 0;
   stillLayer.keptKey = 0;
   stillLayer.lastKey = 0;
-  stillLayer.feedback.clear();
-  stillLayer.feedback.shrink_to_fit();
 }
 
 // Which pictures the texture table holds: a slot filled, emptied or replaced changes the key.
 static uint64_t textureDigest() {
   uint64_t h = 0;
   for (const TextureSlot& slot : textureTable.slots)
-    if (slot.glName) h = mix(h, (static_cast<uint64_t>(slot.glName) << 32) ^ (static_cast<uint64_t>(slot.width) << 16) ^
-                                   static_cast<uint64_t>(slot.height));
+    if (slot.glName)
+      h = mixKey(h, (static_cast<uint64_t>(slot.glName) << 32) ^ (static_cast<uint64_t>(slot.width) << 16) ^
+                        static_cast<uint64_t>(slot.height));
   return h;
-}
-
-// Runs draw() in feedback mode: nothing reaches the window, every vertex it would draw (window
-// position, colour, texture coordinates) comes back and is hashed. 0 = could not tell.
-static uint64_t lookAhead(void (*draw)(), int width, int height) {
-  if (stillLayer.feedback.size() != kFeedbackFloats) stillLayer.feedback.assign(kFeedbackFloats, 0.0f);
-  glFeedbackBuffer(static_cast<GLsizei>(kFeedbackFloats), GL_3D_COLOR_TEXTURE, stillLayer.feedback.data());
-  glPushAttrib(GL_ALL_ATTRIB_BITS);
-  glRenderMode(GL_FEEDBACK);
-  extraKey = 0;
-  stillLayer.recording = 2;
-  draw();
-  stillLayer.recording = 1;
-  GLint count = glRenderMode(GL_RENDER);
-  glPopAttrib();
-  if (count <= 0) return 0;  // overflow (-1) or nothing drawn
-  uint64_t h = mix(mix(mix(0x5115u, static_cast<uint64_t>(width)), static_cast<uint64_t>(height)), extraKey);
-  h = mix(h, textureDigest());
-  const float* f = stillLayer.feedback.data();
-  for (GLint i = 0; i < count; ++i) {
-    uint32_t bits;
-    std::memcpy(&bits, &f[i], sizeof bits);
-    h = mix(h, bits);
-  }
-  return h ? h : 1;
 }
 
 static int nextPowerOfTwo(int v) {
@@ -234,38 +212,36 @@ static void putBack(int width, int height) {
   glPopAttrib();
 }
 
-void drawStill(void (*draw)(), int width, int height) {
-  if (!stillLayer.enabled || width <= 0 || height <= 0) {
-    stillLayer.recording = 1;
+bool drawStill(void (*draw)(), uint64_t key, int width, int height) {
+  if (!stillLayer.enabled || key == 0 || width <= 0 || height <= 0) {
     draw();
-    stillLayer.recording = 0;
     ++stillLayer.framesDrawn;
-    return;
+    stillLayer.lastKey = 0;
+    stillLayer.framesUnchanged = 0;
+    return false;
   }
-  uint64_t key = lookAhead(draw, width, height);
-  if (key != 0 && key == stillLayer.keptKey && stillLayer.texture && width == stillLayer.width &&
-      height == stillLayer.height) {
-    stillLayer.recording = 0;
+  key = mixKey(mixKey(mixKey(key, static_cast<uint64_t>(width)), static_cast<uint64_t>(height)), textureDigest());
+  if (key == 0) key = 1;
+  bool changed = key != stillLayer.lastKey;
+  int heldBefore = stillLayer.framesUnchanged;  // frames the last picture had held
+  stillLayer.framesUnchanged = changed ? 0 : heldBefore + 1;
+  if (key == stillLayer.keptKey && stillLayer.texture && width == stillLayer.width && height == stillLayer.height) {
     putBack(width, height);
-    if (key == stillLayer.lastKey) ++stillLayer.framesUnchanged;
-    else stillLayer.framesUnchanged = 0;
     stillLayer.lastKey = key;
     ++stillLayer.framesKept;
-    return;
+    return true;
   }
   draw();
-  stillLayer.recording = 0;
   ++stillLayer.framesDrawn;
   // A picture that changes every frame (an animation) is not worth the copy: it is kept once it
   // held still for two frames. After a quiet spell, a change is most often a single step (a
   // landing, a hover) and the new picture is kept at once.
-  bool changed = key != stillLayer.lastKey;
-  if (key != 0 && (!changed || stillLayer.framesUnchanged >= kQuietFrames)) {
+  if (!changed || heldBefore >= kQuietFrames) {
     capture(width, height);
     stillLayer.keptKey = key;
   }
-  stillLayer.framesUnchanged = changed ? 0 : stillLayer.framesUnchanged + 1;
   stillLayer.lastKey = key;
+  return false;
 }
 
 }  // namespace render

@@ -3,8 +3,8 @@
 // renderer a screen of blended pictures, panels and text costs many times that copy.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace render {
 
@@ -18,8 +18,6 @@ struct StillLayer {
   uint64_t keptKey = 0;      // what the kept picture shows
   uint64_t lastKey = 0;      // what the last frame's still part drew
   int framesUnchanged = 0;   // frames in a row whose still part drew lastKey
-  int recording = 0;         // 1 while a still part runs: animated drawing goes to the overlay then
-  std::vector<float> feedback;
   // Counters for --stats and the tests.
   int framesKept = 0;
   int framesDrawn = 0;
@@ -27,15 +25,16 @@ struct StillLayer {
 };
 extern StillLayer stillLayer;
 
-// Draws the still part of a frame at the window's size: draw() runs once without drawing to tell
-// what it would show; when that is the kept picture, the picture is copied into the window,
-// otherwise draw() runs again for real, and its result is kept once it held still for two frames.
-// draw() must give the same picture when run twice in a frame and change no game state.
-void drawStill(void (*draw)(), int width, int height);
-// Marks what the still part draws with a value that its vertices do not show (a texture's
-// contents, a mode). Ignored outside the look-ahead run.
-void markStill(uint64_t value);
-// The kept picture is forgotten (textures reloaded, the context going away).
+// Keys say what a still part would draw: the screen mixes in everything its drawing depends on
+// (the window size and the texture table are mixed in here). Equal keys must mean equal pictures.
+uint64_t mixKey(uint64_t key, uint64_t value);
+uint64_t mixKeyBytes(uint64_t key, const void* data, std::size_t size);
+
+// Draws the still part of a frame at the window's size. key 0: draw() runs, nothing is kept.
+// Otherwise, when key is the kept picture's, the picture is copied into the window and draw()
+// does not run (true is returned); else draw() runs and its result is kept for the frames after.
+bool drawStill(void (*draw)(), uint64_t key, int width, int height);
+// The kept picture is forgotten (a texture reloaded under the same name).
 void forgetStill();
 void releaseStillLayer();
 

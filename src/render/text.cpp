@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "render/image.h"
-#include "render/still.h"
 #include "support/files.h"
 #include "support/log.h"
 
@@ -322,7 +321,6 @@ void drawText(const char* text, int fontNo, int x, int y, const int* area, const
       glTranslatef(static_cast<float>(x), static_cast<float>(y) + font->descent, 0);
       glEnable(GL_TEXTURE_2D);
       glBindTexture(GL_TEXTURE_2D, font->texture);
-      markStill(font->texture);
       glEnable(GL_BLEND);
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
       const auto* bytes = reinterpret_cast<const unsigned char*>(text);

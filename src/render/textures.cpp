@@ -177,7 +177,6 @@ int reloadTexture(int slotNumber, const char* fileName, int mipMode) {
 
 void bindTextureObject(const TextureSlot& slot) {
   if (slot.glName == 0) return;
-  markStill(slot.glName);
   glEnable(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, slot.glName);
 }

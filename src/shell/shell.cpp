@@ -86,6 +86,29 @@ void clearTooltip() {
   tooltip.tooltipTitle = tooltip.tooltipLine1 = tooltip.tooltipLine2 = tooltip.tooltipLine3 = nullptr;
 }
 
+// The tooltip of the frame whose widgets drew the kept still picture.
+static Tooltip stillTooltip;
+
+static void rememberStillTooltip() {
+  const char* lines[4] = {tooltip.tooltipTitle, tooltip.tooltipLine1, tooltip.tooltipLine2, tooltip.tooltipLine3};
+  const char** kept[4] = {&stillTooltip.tooltipTitle, &stillTooltip.tooltipLine1, &stillTooltip.tooltipLine2,
+                          &stillTooltip.tooltipLine3};
+  for (int i = 0; i < 4; ++i) {
+    std::memcpy(stillTooltip.buffers[i], tooltip.buffers[i], kTooltipBufferSize);
+    *kept[i] = lines[i] ? stillTooltip.buffers[i] : nullptr;
+  }
+}
+
+static void restoreStillTooltip() {
+  const char* lines[4] = {stillTooltip.tooltipTitle, stillTooltip.tooltipLine1, stillTooltip.tooltipLine2,
+                          stillTooltip.tooltipLine3};
+  const char** now[4] = {&tooltip.tooltipTitle, &tooltip.tooltipLine1, &tooltip.tooltipLine2, &tooltip.tooltipLine3};
+  for (int i = 0; i < 4; ++i) {
+    std::memcpy(tooltip.buffers[i], stillTooltip.buffers[i], kTooltipBufferSize);
+    *now[i] = lines[i] ? tooltip.buffers[i] : nullptr;
+  }
+}
+
 void drawTooltip(const ui::Widget* panel) {
   if (!panel) return;
   if (!tooltip.tooltipTitle && !tooltip.tooltipLine1 && !tooltip.tooltipLine2 && !tooltip.tooltipLine3) return;
@@ -216,12 +239,12 @@ void glassScreenFrame(int inputFocus) {
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
   glClearDepth(1.0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  // The pointer is routed before the still part is drawn: that part may run twice a frame (see
-  // drawStill), a click must fire once.
+  // The pointer is routed before the still part: a kept still picture skips the drawing, not
+  // the routing.
   ui::routePointer(inputFocus == 1 ? ui::frameInput.click : 0, nullptr);
   glass::prepareGlassDrawing(inputFocus);
   stillFrameFocus = inputFocus;
-  render::drawStill(drawGlassStill, glWindow.windowWidth, glWindow.windowHeight);
+  render::drawStill(drawGlassStill, glass::glassStillKey(), glWindow.windowWidth, glWindow.windowHeight);
   glass::drawGlassMovingParts();
   if (shell.debugOverlayOn == 1) drawDebugOverlay();
 }
@@ -243,7 +266,11 @@ void campaignScreenFrame() {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   render::beginOrtho2D(0, static_cast<float>(glWindow.windowWidth), 0, static_cast<float>(glWindow.windowHeight));
   ui::prepareScreenDrawing();
-  render::drawStill(ui::drawWidgetTree, glWindow.windowWidth, glWindow.windowHeight);
+  bool kept = render::drawStill(ui::drawScreensStill, ui::screensStillKey(), glWindow.windowWidth,
+                                glWindow.windowHeight);
+  // The tooltip is set while the widgets draw: a kept picture keeps the one of its drawing.
+  if (kept) restoreStillTooltip();
+  else rememberStillTooltip();
   ui::drawScreenAnimations();
   drawTooltip(ui::screens.noticeStrip);
   if (shell.freeHandMode != 1) ui::drawPointer(shell.cursorX, shell.cursorY);

@@ -9,6 +9,7 @@
 #include "glass/stages.h"
 #include "render/draw2d.h"
 #include "render/slots.h"
+#include "render/still.h"
 #include "render/text.h"
 #include "render/textures.h"
 #include "shell/shell.h"
@@ -151,7 +152,7 @@ static void drawSelectionFrame(float x, float y, float wd, float ht, float pulse
 }
 
 // What moves on the title screen: drawn over the still picture of the rest when nothing covers
-// the screen. The callbacks only note where; they may run twice a frame.
+// the screen. The callbacks only note where; a kept picture keeps what its drawing noted.
 struct ScreenAnimations {
   bool onTop = false;
   bool snow = false;
@@ -242,8 +243,21 @@ void drawTitleBackground(Widget* w) {
 }
 
 void prepareScreenDrawing() {
-  animations = ScreenAnimations{};
   animations.onTop = !(screens.exitPanel && screens.exitPanel->visible);
+}
+
+uint64_t screensStillKey() {
+  if (!animations.onTop || !screens.heroChoiceScreen || !screens.heroChoiceScreen->visible) return 0;
+  uint64_t key = treeKey(0x7171e);
+  key = render::mixKey(key, reinterpret_cast<uintptr_t>(screens.selectedWidget));
+  key = render::mixKey(key, static_cast<uint64_t>(screens.darkGlass) << 1 | (shell::shell.freeHandMode & 1));
+  return key;
+}
+
+void drawScreensStill() {
+  animations.snow = false;
+  animations.selection = false;
+  drawWidgetTree();
 }
 
 void drawScreenAnimations() {

@@ -2,6 +2,8 @@
 // the exit panel, the glass title line, and the pointer.
 #pragma once
 
+#include <cstdint>
+
 #include "ui/widget.h"
 
 namespace ui {
@@ -47,6 +49,10 @@ void drawGlassTitleLine(Widget* w);
 // parts (the snow, the pulse of the selection) are drawn over the still picture of the rest,
 // which they are unless the exit panel lies over the screen.
 void prepareScreenDrawing();
+// The key of the still picture of the screens (render/still.h); 0 when it is not to be kept.
+uint64_t screensStillKey();
+// The widget tree as the still part of the frame (noting where the animated parts go).
+void drawScreensStill();
 // Those animated parts, after the widget tree.
 void drawScreenAnimations();
 

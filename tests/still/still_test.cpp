@@ -68,6 +68,18 @@ Session glassSession() {
   return s;
 }
 
+// Variant 3 keeps stored pieces under the well: taking one changes the panel and the figure.
+Session storedPiecesSession() {
+  Session s{"stored", click(5, 340, 483), {}};
+  for (int f = 30; f < 330; f += 50) {
+    s.script += key(f, "VK_RIGHT");
+    s.script += key(f + 10, "Q");
+    s.script += key(f + 20, "VK_DOWN", 20);
+  }
+  for (int f = 14; f < 340; f += 11) s.shotFrames.push_back(f);
+  return s;
+}
+
 std::string scriptWithShots(const Session& s) {
   std::string script = s.script;
   for (int f : s.shotFrames) script += std::to_string(f) + " screenshot shot" + std::to_string(f) + ".png\n";
@@ -103,7 +115,7 @@ TEST_P(StillPicture, LooksTheSameAsDrawingEveryFrameWhole) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sessions, StillPicture, ::testing::Values(titleSession(), glassSession()),
+INSTANTIATE_TEST_SUITE_P(Sessions, StillPicture, ::testing::Values(titleSession(), glassSession(), storedPiecesSession()),
                          [](const ::testing::TestParamInfo<Session>& p) { return std::string(p.param.name); });
 
 }  // namespace
