@@ -32,5 +32,10 @@ DecodedImage decodeTga(const uint8_t* bytes, std::size_t length);
 // The raw format: width, height, bytes per pixel (3 = RGB, else RGBA) as little-endian int32,
 // then the pixels already in decoded layout. Short or nonsensical files are refused.
 DecodedImage decodeRawImage(const uint8_t* bytes, std::size_t length);
+// Check a file as the decoders above would read it, without decoding: the same refusals and
+// messages; on success the size and depth go into info (its pixels stay null). True when the
+// decoder would give pixels (barring memory).
+bool checkTga(const uint8_t* bytes, std::size_t length, DecodedImage& info);
+bool checkRawImage(const uint8_t* bytes, std::size_t length, DecodedImage& info);
 
 }  // namespace render

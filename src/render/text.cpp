@@ -35,7 +35,6 @@ struct GlyphQuad {
 struct Font {
   bool loaded = false;
   unsigned texture = 0;
-  unsigned listBase = 0;
   float scale = 1;          // window pixels per sheet pixel
   float descent = 0;        // window pixels
   float lineHeight = 0;     // ascent + descent, window pixels
@@ -148,35 +147,20 @@ unsigned uploadSheet(const DecodedImage& image) {
   return name;
 }
 
-// One display list per character: the glyph's quad, then the pen moves on by its advance.
-void buildLists(Font& font, const Sheet& sheet) {
-  font.listBase = glGenLists(kCharacters);
+// Each character's quad relative to the pen and its advance, scaled to the window.
+void layOutGlyphs(Font& font, const Sheet& sheet) {
   const float s = font.scale;
   const float sw = static_cast<float>(sheet.width), sh = static_cast<float>(sheet.height);
   for (int c = 0; c < kCharacters; ++c) {
     const GlyphBox& g = sheet.glyphs[c];
     font.advance[c] = static_cast<float>(g.advance) * s;
-    glNewList(font.listBase + c, GL_COMPILE);
-    if (g.width > 0 && g.height > 0) {
-      float x0 = static_cast<float>(g.left) * s, x1 = static_cast<float>(g.left + g.width) * s;
-      float y1 = static_cast<float>(g.top) * s, y0 = static_cast<float>(g.top - g.height) * s;
-      // Sheet rows run top first; texture rows bottom first.
-      float s0 = static_cast<float>(g.x) / sw, s1 = static_cast<float>(g.x + g.width) / sw;
-      float t1 = 1.0f - static_cast<float>(g.y) / sh, t0 = 1.0f - static_cast<float>(g.y + g.height) / sh;
-      font.quads[c] = GlyphQuad{true, x0, y0, x1, y1, s0, t0, s1, t1};
-      glBegin(GL_QUADS);
-      glTexCoord2f(s0, t0);
-      glVertex2f(x0, y0);
-      glTexCoord2f(s1, t0);
-      glVertex2f(x1, y0);
-      glTexCoord2f(s1, t1);
-      glVertex2f(x1, y1);
-      glTexCoord2f(s0, t1);
-      glVertex2f(x0, y1);
-      glEnd();
-    }
-    if (g.advance != 0) glTranslatef(font.advance[c], 0, 0);
-    glEndList();
+    if (g.width <= 0 || g.height <= 0) continue;
+    float x0 = static_cast<float>(g.left) * s, x1 = static_cast<float>(g.left + g.width) * s;
+    float y1 = static_cast<float>(g.top) * s, y0 = static_cast<float>(g.top - g.height) * s;
+    // Sheet rows run top first; texture rows bottom first.
+    float s0 = static_cast<float>(g.x) / sw, s1 = static_cast<float>(g.x + g.width) / sw;
+    float t1 = 1.0f - static_cast<float>(g.y) / sh, t0 = 1.0f - static_cast<float>(g.y + g.height) / sh;
+    font.quads[c] = GlyphQuad{true, x0, y0, x1, y1, s0, t0, s1, t1};
   }
 }
 
@@ -201,7 +185,7 @@ bool loadFont(Font& font, const std::string& stem, int tier, int windowHeight) {
   font.descent = static_cast<float>(sheet.descent) * font.scale;
   font.lineHeight = static_cast<float>(sheet.ascent + sheet.descent) * font.scale;
   font.texture = uploadSheet(image);
-  buildLists(font, sheet);
+  layOutGlyphs(font, sheet);
   font.loaded = true;
   return true;
 }
@@ -268,7 +252,6 @@ int loadFonts(const char* directory, int windowWidth, int windowHeight) {
 
 void releaseFonts() {
   for (Font& f : fontState.fonts) {
-    if (f.listBase) glDeleteLists(f.listBase, kCharacters);
     if (f.texture) glDeleteTextures(1, &f.texture);
     f = Font{};
   }
@@ -325,8 +308,8 @@ void drawText(const char* text, int fontNo, int x, int y, const int* area, const
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
       const auto* bytes = reinterpret_cast<const unsigned char*>(text);
       const bool masked = colourMask && static_cast<int>(std::strlen(colourMask)) == length;
-      // The whole line in one batch: the same quads as the characters' lists, placed along the
-      // pen, because on a software renderer every separate draw costs more than its pixels.
+      // The whole line in one batch of the characters' quads placed along the pen, because on a
+      // software renderer every separate draw costs more than its pixels.
       float current[4] = {1, 1, 1, 1};
       if (masked) glGetFloatv(GL_CURRENT_COLOR, current);
       float pen = 0;

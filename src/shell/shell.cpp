@@ -283,13 +283,16 @@ int runProgram() {
   support::seedRandom(harness.seedUsed);
   chooseWindowSize();
   loadLabelTable(kLabelFile);
+  noteStartupStep("size+labels");
   if (!createGLWindow(glWindow.windowWidth, glWindow.windowHeight)) {
     finishHarness();
     return 0;
   }
   audio::initSound();
+  noteStartupStep("sound");
   glass::setUpGlassScreen();
   setUpGame();
+  noteStartupStep("game");
   shell.windowActive = 1;
   showCursor(false);
   harnessBeforeLoop();

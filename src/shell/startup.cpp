@@ -1,5 +1,7 @@
 #include "shell/startup.h"
 
+#include <cstdio>
+
 #include "audio/audio.h"
 #include "glass/figures.h"
 #include "glass/game.h"
@@ -16,6 +18,33 @@ namespace shell {
 StartupHooks startupHooks;
 
 static constexpr int kFrameDelayMs = 10;
+static constexpr int kMaxStartupSteps = 16;
+
+struct StartupTimeline {
+  const char* names[kMaxStartupSteps] = {};
+  double seconds[kMaxStartupSteps] = {};
+  int count = 0;
+};
+static StartupTimeline timeline;
+
+void noteStartupStep(const char* name) {
+  if (timeline.count >= kMaxStartupSteps) return;
+  timeline.names[timeline.count] = name;
+  timeline.seconds[timeline.count] = platform::preciseSeconds();
+  timeline.count += 1;
+}
+
+void printStartupSteps(double startSeconds, double firstFrameSeconds) {
+  if (timeline.count == 0) return;
+  std::printf("start-up steps (ms):");
+  double last = startSeconds;
+  for (int i = 0; i < timeline.count; ++i) {
+    std::printf(" %s %.1f", timeline.names[i], (timeline.seconds[i] - last) * 1000.0);
+    last = timeline.seconds[i];
+  }
+  if (firstFrameSeconds > last) std::printf(" first-frame %.1f", (firstFrameSeconds - last) * 1000.0);
+  std::printf("\n");
+}
 
 // ---- where input meets the glass -----------------------------------------------------------------
 

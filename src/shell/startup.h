@@ -14,4 +14,9 @@ extern StartupHooks startupHooks;
 // game (variant 1), the shell's defaults, the three sound sources, the frame clock's start.
 void setUpGame();
 
+// The start-up timeline printed by --stats: each step notes when it ended; the print gives the
+// milliseconds each step took after the one before (the first after `startSeconds`).
+void noteStartupStep(const char* name);
+void printStartupSteps(double startSeconds, double firstFrameSeconds);
+
 }  // namespace shell
