@@ -18,12 +18,31 @@ static constexpr int kFlipLimitWidth = 32768;  // wider pictures are left as dec
 
 void showImageErrorBox(const char* message) { platform::messageBox(message, "Error", platform::MB_OK); }
 
-static void tell(const char* message) {
+// A thread that holds refusals keeps the first one here instead of telling it.
+static thread_local bool holdingRefusals = false;
+static thread_local const char* heldRefusal = nullptr;
+
+void holdImageRefusals(bool hold) {
+  holdingRefusals = hold;
+  heldRefusal = nullptr;
+}
+
+const char* takeHeldImageRefusal() {
+  const char* message = heldRefusal;
+  heldRefusal = nullptr;
+  return message;
+}
+
+void reportImageRefusal(const char* message) {
+  if (holdingRefusals) {
+    if (!heldRefusal) heldRefusal = message;
+    return;
+  }
   if (imageErrorReporter) imageErrorReporter(message);
 }
 
 static DecodedImage refuse(const char* message) {
-  tell(message);
+  reportImageRefusal(message);
   return {};
 }
 
@@ -119,11 +138,11 @@ bool readTgaLayout(const uint8_t* bytes, std::size_t length, TgaLayout& t) {
   t.topFirst = (bytes[17] & kTgaTopFirstBit) != 0;
   t.runLength = imageType == 10;
   if (imageType != 2 && imageType != 10) {
-    tell(kTgaBadType);
+    reportImageRefusal(kTgaBadType);
     return false;
   }
   if (colourMapType != 0 || (t.depth != 24 && t.depth != 32)) {
-    tell(kTgaBadDepth);
+    reportImageRefusal(kTgaBadDepth);
     return false;
   }
   if (t.width == 0 || t.height == 0) return false;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "render/image.h"
+#include "render/prefetch.h"
 #include "support/files.h"
 #include "support/log.h"
 
@@ -171,12 +172,15 @@ bool loadFont(Font& font, const std::string& stem, int tier, int windowHeight) {
     support::logMessage("\n  font metrics %s.txt missing or broken", name.c_str());
     return false;
   }
-  support::ByteReader file;
-  if (!support::loadFile(file, (name + ".tga").c_str(), nullptr, nullptr)) {
-    support::logMessage("\n  font sheet %s.tga missing", name.c_str());
-    return false;
+  DecodedImage image;
+  if (!takePrefetchedImage((name + ".tga").c_str(), image)) {
+    support::ByteReader file;
+    if (!support::loadFile(file, (name + ".tga").c_str(), nullptr, nullptr)) {
+      support::logMessage("\n  font sheet %s.tga missing", name.c_str());
+      return false;
+    }
+    image = decodeTga(file.data.get(), static_cast<std::size_t>(file.length));
   }
-  DecodedImage image = decodeTga(file.data.get(), static_cast<std::size_t>(file.length));
   if (!image.pixels || image.width != sheet.width || image.height != sheet.height) {
     support::logMessage("\n  font sheet %s.tga broken", name.c_str());
     return false;
@@ -208,6 +212,60 @@ bool maskColour(char letter, float rgb[3]) {
   return false;
 }
 
+namespace {
+
+struct FontTableEntry {
+  int number = -1;
+  std::string stem;  // directory + stem: the sheet and metrics files add "_TIER.tga" / "_TIER.txt"
+};
+
+// Reads the font table: the entries in file order and the tier for the window height. False when
+// the table is broken (a font number out of range, 6 or listed twice included).
+bool readFontTable(FILE* f, const std::string& base, int windowHeight, int& tier, std::vector<FontTableEntry>& entries) {
+  std::string line;
+  int tierCount = 0, fontCount = 0;
+  int tiers[kMaxTiers] = {};
+  bool ok = support::readTextLine(f, line) && support::readTextLine(f, line) && leadingInts(line, &tierCount, 1) &&
+            tierCount >= 1 && tierCount <= kMaxTiers;
+  ok = ok && support::readTextLine(f, line) && leadingInts(line, tiers, tierCount);
+  ok = ok && support::readTextLine(f, line) && leadingInts(line, &fontCount, 1) && fontCount >= 1 &&
+       fontCount <= kFontSlots;
+  // The sheets of the smallest tier at least as tall as the window; above the largest, the largest.
+  tier = 0;
+  for (int i = 0; ok && i < tierCount; ++i) {
+    if (tiers[i] <= 0) ok = false;
+    else if (tiers[i] >= windowHeight && (tier == 0 || tiers[i] < tier)) tier = tiers[i];
+  }
+  if (ok && tier == 0)
+    for (int i = 0; i < tierCount; ++i) tier = tiers[i] > tier ? tiers[i] : tier;
+  bool listed[kFontSlots] = {};
+  for (int i = 0; ok && i < fontCount; ++i) {
+    int number = -1;
+    char stem[64] = {};
+    ok = support::readTextLine(f, line) && std::sscanf(line.c_str(), "%d %63s", &number, stem) == 2 && number >= 0 &&
+         number < kFontSlots && number != 6 && !listed[number];
+    if (!ok) break;
+    listed[number] = true;
+    entries.push_back(FontTableEntry{number, base + stem});
+  }
+  return ok;
+}
+
+}  // namespace
+
+std::vector<std::string> fontSheetFiles(const char* directory, int windowHeight) {
+  std::string base = directory ? std::string(directory) + "/" : std::string();
+  std::vector<std::string> files;
+  FILE* f = support::openFile((base + kFontTableFile).c_str(), "rb");
+  if (!f) return files;
+  int tier = 0;
+  std::vector<FontTableEntry> entries;
+  if (readFontTable(f, base, windowHeight, tier, entries))
+    for (const FontTableEntry& e : entries) files.push_back(e.stem + "_" + std::to_string(tier) + ".tga");
+  std::fclose(f);
+  return files;
+}
+
 int loadFonts(const char* directory, int windowWidth, int windowHeight) {
   releaseFonts();
   fontState.windowWidth = windowWidth;
@@ -218,30 +276,12 @@ int loadFonts(const char* directory, int windowWidth, int windowHeight) {
     support::logMessage("\n  font table %s%s missing", base.c_str(), kFontTableFile);
     return 0;
   }
-  std::string line;
-  int tierCount = 0, fontCount = 0;
-  int tiers[kMaxTiers] = {};
-  bool ok = support::readTextLine(f, line) && support::readTextLine(f, line) && leadingInts(line, &tierCount, 1) &&
-            tierCount >= 1 && tierCount <= kMaxTiers;
-  ok = ok && support::readTextLine(f, line) && leadingInts(line, tiers, tierCount);
-  ok = ok && support::readTextLine(f, line) && leadingInts(line, &fontCount, 1) && fontCount >= 1 &&
-       fontCount <= kFontSlots;
-  // The sheets of the smallest tier at least as tall as the window; above the largest, the largest.
   int tier = 0;
-  for (int i = 0; ok && i < tierCount; ++i) {
-    if (tiers[i] <= 0) ok = false;
-    else if (tiers[i] >= windowHeight && (tier == 0 || tiers[i] < tier)) tier = tiers[i];
-  }
-  if (ok && tier == 0)
-    for (int i = 0; i < tierCount; ++i) tier = tiers[i] > tier ? tiers[i] : tier;
-  for (int i = 0; ok && i < fontCount; ++i) {
-    int number = -1;
-    char stem[64] = {};
-    ok = support::readTextLine(f, line) && std::sscanf(line.c_str(), "%d %63s", &number, stem) == 2 && number >= 0 &&
-         number < kFontSlots && number != 6 && !fontState.fonts[number].loaded;
-    ok = ok && loadFont(fontState.fonts[number], base + stem, tier, windowHeight);
-  }
+  std::vector<FontTableEntry> entries;
+  bool ok = readFontTable(f, base, windowHeight, tier, entries);
   std::fclose(f);
+  for (std::size_t i = 0; ok && i < entries.size(); ++i)
+    ok = loadFont(fontState.fonts[entries[i].number], entries[i].stem, tier, windowHeight);
   if (!ok) {
     support::logMessage("\n  font table %s%s broken", base.c_str(), kFontTableFile);
     releaseFonts();

@@ -15,6 +15,9 @@
 //   capitals are the same colours dimmed to 60 %.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace render {
 
 inline constexpr int kFontSlots = 13;  // font numbers 0..12
@@ -23,6 +26,9 @@ inline constexpr const char* kFontTableFile = "_tfonts.txt";
 // Loads the font table and the sheets of the tier for a window of width x height from directory;
 // 1 on success, 0 when the table or a sheet is missing or broken.
 int loadFonts(const char* directory, int windowWidth, int windowHeight);
+// The sheet files loadFonts would read for that window height, in table order (none when the
+// table is missing or broken).
+std::vector<std::string> fontSheetFiles(const char* directory, int windowHeight);
 // Deletes the fonts' textures.
 void releaseFonts();
 // Draws text (Windows-1251) with font fontNo; (x, y) is the lower-left corner of the line box in

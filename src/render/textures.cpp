@@ -9,6 +9,7 @@
 #include <new>
 
 #include "render/image.h"
+#include "render/prefetch.h"
 #include "support/files.h"
 #include "support/log.h"
 
@@ -41,12 +42,18 @@ static bool hasThreeLetterExtension(const std::string& name) {
 }
 
 int loadImageFile(TextureSlot& slot, const char* fileName) {
-  support::ByteReader file;
-  if (!fileName || !support::loadFile(file, fileName, nullptr, nullptr)) return 0;
-  slot.pixels.reset();
-  const auto* bytes = file.data.get();
-  auto length = static_cast<std::size_t>(file.length);
-  DecodedImage image = hasThreeLetterExtension(fileName) ? decodeTga(bytes, length) : decodeRawImage(bytes, length);
+  DecodedImage image;
+  if (!fileName) return 0;
+  if (takePrefetchedImage(fileName, image)) {
+    slot.pixels.reset();
+  } else {
+    support::ByteReader file;
+    if (!support::loadFile(file, fileName, nullptr, nullptr)) return 0;
+    slot.pixels.reset();
+    const auto* bytes = file.data.get();
+    auto length = static_cast<std::size_t>(file.length);
+    image = hasThreeLetterExtension(fileName) ? decodeTga(bytes, length) : decodeRawImage(bytes, length);
+  }
   if (!image.pixels) return 0;
   slot.pixels = std::move(image.pixels);
   slot.width = image.width;
@@ -56,12 +63,16 @@ int loadImageFile(TextureSlot& slot, const char* fileName) {
 }
 
 int checkImageFile(TextureSlot& slot, const char* fileName) {
-  support::ByteReader file;
-  if (!fileName || !support::loadFile(file, fileName, nullptr, nullptr)) return 0;
-  const auto* bytes = file.data.get();
-  auto length = static_cast<std::size_t>(file.length);
+  if (!fileName) return 0;
   DecodedImage info;
-  bool ok = hasThreeLetterExtension(fileName) ? checkTga(bytes, length, info) : checkRawImage(bytes, length, info);
+  bool ok = false;
+  if (!takePrefetchedCheck(fileName, info, ok)) {
+    support::ByteReader file;
+    if (!support::loadFile(file, fileName, nullptr, nullptr)) return 0;
+    const auto* bytes = file.data.get();
+    auto length = static_cast<std::size_t>(file.length);
+    ok = hasThreeLetterExtension(fileName) ? checkTga(bytes, length, info) : checkRawImage(bytes, length, info);
+  }
   if (!ok) return 0;
   slot.width = info.width;
   slot.height = info.height;
@@ -222,12 +233,18 @@ static void uploadDeferred(TextureSlot& slot) {
   const int width = slot.width, height = slot.height, bits = slot.bitsPerPixel;
   std::string savedName = std::move(textureTable.currentTextureName);
   textureTable.currentTextureName = name;
+  // In play a refusal goes to the log, not into a message box over the game.
+  holdImageRefusals(true);
   bool ok = loadImageFile(slot, name.c_str()) && slot.width == width && slot.height == height &&
             slot.bitsPerPixel == bits && uploadPixels(textureTable, slot, slot.mipMode);
+  const char* refusal = takeHeldImageRefusal();
+  holdImageRefusals(false);
   textureTable.currentTextureName = std::move(savedName);
   slot.pixels.reset();
+  if (ok && refusal) support::logMessage("\n  a mip level of %s: %s", name.c_str(), refusal);
   if (!ok) {
-    support::logMessage("\n  picture %s changed since start-up; its slot stays empty", name.c_str());
+    support::logMessage("\n  picture %s changed since start-up (%s); its slot stays empty", name.c_str(),
+                        refusal ? refusal : "unreadable");
     if (slot.glName) glDeleteTextures(1, &slot.glName);
     slot.glName = 0;
     slot.hasMipmaps = 0;
@@ -302,6 +319,7 @@ void bindTexture(int slot) {
 }
 
 void releaseAllTextures() {
+  stopPrefetch();
   for (TextureSlot& slot : textureTable.slots) {
     slot.pixels.reset();
     if (slot.glName) glDeleteTextures(1, &slot.glName);

@@ -1,5 +1,7 @@
 #include "shell/startup.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 
 #include "audio/audio.h"
@@ -9,6 +11,9 @@
 #include "glass/top20.h"
 #include "glass/view.h"
 #include "platform/platform.h"
+#include "render/prefetch.h"
+#include "render/slots.h"
+#include "render/textures.h"
 #include "shell/gestures.h"
 #include "shell/input.h"
 #include "shell/shell.h"
@@ -19,6 +24,7 @@ StartupHooks startupHooks;
 
 static constexpr int kFrameDelayMs = 10;
 static constexpr int kMaxStartupSteps = 16;
+static constexpr int kOwnMappingBytes = 128 * 1024;
 
 struct StartupTimeline {
   const char* names[kMaxStartupSteps] = {};
@@ -56,6 +62,22 @@ static void wireInput() {
   continuePrompt = ContinuePromptHooks{.waiting = glassWaitsForPlayer, .proceed = continueGlass};
   gestureHooks.glassPlaying = glassPlaying;
   gestureHooks.useStoredPiece = glass::useStoredPiece;
+}
+
+// The pictures the title screen draws in its first frame, decoded ahead with the fonts.
+static constexpr int kFirstScreenSlots[] = {
+    render::kSlotGlow,         render::kSlotTitleBackground, render::kSlotToggleOff,      render::kSlotPointer,
+    render::kSlotHeroFirst,    render::kSlotHeroFirst + 1,   render::kSlotHeroFirst + 2,  render::kSlotHeroFirst + 3,
+    render::kSlotHeroFirst + 4, render::kSlotVariantFirst,   render::kSlotVariantFirst + 1, render::kSlotVariantFirst + 2,
+    render::kSlotVariantFirst + 3, render::kSlotVariantFirst + 4, render::kSlotVariantFirst + 5,
+};
+
+void startLoading(int windowHeight) {
+  // Pictures, sheets and files are big blocks that live a moment: a fixed threshold keeps each in
+  // its own mapping, so freeing one gives its memory back instead of leaving it in a heap.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+  render::startPrefetch(kFontDirectory, windowHeight, render::kTextureListFile, kFirstScreenSlots,
+                        static_cast<int>(sizeof kFirstScreenSlots / sizeof kFirstScreenSlots[0]));
 }
 
 void setUpGame() {

@@ -10,6 +10,12 @@ struct StartupHooks {
 };
 extern StartupHooks startupHooks;
 
+inline constexpr const char* kFontDirectory = "res/base";
+
+// Starts decoding the fonts and the first screen's pictures for a window of that height on a
+// worker thread; the window is made meanwhile (render::stopPrefetch ends it).
+void startLoading(int windowHeight);
+
 // In order: the gesture pad (and the input hooks of the glass), the panel check, the first glass
 // game (variant 1), the shell's defaults, the three sound sources, the frame clock's start.
 void setUpGame();

@@ -127,7 +127,7 @@ int initGL() {
   glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
   glLineWidth(1.0f);
 
-  if (!render::loadFonts("res/base", w, h)) return 0;
+  if (!render::loadFonts(kFontDirectory, w, h)) return 0;
   noteStartupStep("fonts");
   if (!render::loadTextureList(render::textureTable, render::kTextureListFile)) {
     messageBox("not Load TGA", "err", MB_OK | MB_ICONWARNING);
