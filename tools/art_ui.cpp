@@ -62,20 +62,38 @@ void paintLineFrame(Canvas& c) {
     });
 }
 
+// A slide switch across the middle of the square: a pill track and a round knob. Off: a dark
+// inset track with a grey knob on the left. On: a lit yellow track with a glow and a bright knob
+// on the right. A dark rim and a light edge keep it readable on the night sky and on snow.
 void paintToggle(Canvas& c, bool on) {
   const float S = static_cast<float>(c.width);
-  Rgba face = on ? hex(0xFFD84A) : hex(0x33406A);
-  if (on) glowShape(c, 0, 0, S, S, [=](float x, float y) { return sdBox(x, y, S * 0.5f, S * 0.5f, S * 0.36f, S * 0.36f, S * 0.12f); },
-                    kGold, S * 0.12f, 0.8f);
-  fillShape(c, 0, 0, S, S, [=](float x, float y) { return sdBox(x, y, S * 0.5f, S * 0.5f, S * 0.38f, S * 0.38f, S * 0.12f); },
-            linearGradient({0, 0}, mix(face, rgb(1, 1, 1), 0.35f), {0, S}, scaled(face, 0.6f)));
-  fillShape(c, 0, 0, S, S, [=](float x, float y) { return std::fabs(sdBox(x, y, S * 0.5f, S * 0.5f, S * 0.38f, S * 0.38f, S * 0.12f)) - S * 0.025f; },
-            on ? hex(0xFFF6C8) : hex(0x8FA6D8));
+  const float cy = S * 0.5f, halfW = S * 0.46f, halfH = S * 0.24f;
+  const float knobR = halfH * 0.78f;
+  const float knobX = on ? S * 0.5f + halfW - halfH : S * 0.5f - halfW + halfH;
+  Field track = [=](float x, float y) { return sdBox(x, y, S * 0.5f, cy, halfW, halfH, halfH); };
+  Field knob = [=](float x, float y) { return sdCircle(x, y, knobX, cy, knobR); };
+  if (on) glowShape(c, 0, 0, S, S, track, kGold, S * 0.07f, 0.9f);
+  // The rim, then the track inside it.
+  fillShape(c, 0, 0, S, S, track, on ? hex(0x6A4300) : hex(0x05081A));
+  Field inner = [=](float x, float y) { return track(x, y) + S * 0.035f; };
   if (on)
-    fillShape(c, 0, 0, S, S, [=](float x, float y) {
-      return std::min(sdSegment(x, y, {S * 0.3f, S * 0.52f}, {S * 0.45f, S * 0.68f}, S * 0.05f),
-                      sdSegment(x, y, {S * 0.45f, S * 0.68f}, {S * 0.72f, S * 0.32f}, S * 0.05f));
-    }, hex(0x5A3A00));
+    fillShape(c, 0, 0, S, S, inner, linearGradient({0, cy - halfH}, hex(0xFFF07A), {0, cy + halfH}, hex(0xE89A10)));
+  else
+    fillShape(c, 0, 0, S, S, inner, linearGradient({0, cy - halfH}, hex(0x131B3A), {0, cy + halfH}, hex(0x3A4A7E)));
+  // A light edge round the whole track.
+  fillShape(c, 0, 0, S, S, [=](float x, float y) { return std::fabs(track(x, y)) - S * 0.012f; },
+            on ? rgb(1.0f, 0.97f, 0.8f, 0.9f) : rgb(0.62f, 0.72f, 0.92f, 0.85f));
+  // A shadow under the knob, the knob, and its highlight.
+  fillShape(c, 0, 0, S, S, [=](float x, float y) { return sdCircle(x, y, knobX, cy + S * 0.02f, knobR + S * 0.01f); },
+            rgb(0, 0, 0, 0.45f));
+  if (on)
+    fillShape(c, 0, 0, S, S, knob,
+              radialGradient({knobX - knobR * 0.3f, cy - knobR * 0.35f}, knobR * 1.4f, hex(0xFFFFFF), hex(0xFFE9A8)));
+  else
+    fillShape(c, 0, 0, S, S, knob,
+              radialGradient({knobX - knobR * 0.3f, cy - knobR * 0.35f}, knobR * 1.4f, hex(0xC9D2E4), hex(0x6B7896)));
+  fillShape(c, 0, 0, S, S, [=](float x, float y) { return std::fabs(knob(x, y)) - S * 0.01f; },
+            on ? hex(0xB07A10) : hex(0x1A2240));
 }
 
 void paintPreviewFrame(Canvas& c) {

@@ -271,10 +271,15 @@ void postMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr
 static void take(const Message& m) { state.posted.push_back(m); }
 
 
-// A controller's key arrives as the keyboard's would.
+static void takePadMessage(uintptr_t wParam, intptr_t lParam) { take(Message{state.window, kPadMessage, wParam, lParam}); }
+
+// A controller's key arrives as the keyboard's would, right after its pad message. It is not
+// recorded: the recording holds the pad message, whose replay presses the key again.
+static std::size_t padKeysTaken = 0;
 static void gamepadKey(uint32_t message, int virtualKey) {
   intptr_t lParam = message == WM_KEYUP ? (1 | (static_cast<intptr_t>(3) << 30)) : 1;
-  take(Message{state.window, message, static_cast<uintptr_t>(virtualKey), lParam});
+  auto at = state.posted.begin() + static_cast<std::ptrdiff_t>(padKeysTaken++);
+  state.posted.insert(at, Message{state.window, message, static_cast<uintptr_t>(virtualKey), lParam, true});
 }
 
 static void translateKey(const SDL_KeyboardEvent& e) {
@@ -348,23 +353,28 @@ static void translateEvent(const SDL_Event& e) {
       break;
     }
     default:
-      translateGamepadEvent(e, gamepadKey);
+      translateGamepadEvent(e, takePadMessage);
       break;
   }
 }
 
 bool peekMessage(Message& out) {
-  if (state.posted.empty() && state.videoUp) {
-    SDL_Event e;
-    while (state.posted.empty() && SDL_PollEvent(&e)) {
-      if (!state.scripted) translateEvent(e);
+  for (;;) {
+    if (state.posted.empty() && state.videoUp) {
+      SDL_Event e;
+      while (state.posted.empty() && SDL_PollEvent(&e)) {
+        if (!state.scripted) translateEvent(e);
+      }
     }
+    if (state.posted.empty()) return false;
+    out = state.posted.front();
+    state.posted.pop_front();
+    if (state.recorder && !out.synthetic) state.recorder(out);
+    if (out.message != kPadMessage) return true;
+    // A controller's input becomes the keys it holds, at the front of the queue in order.
+    padKeysTaken = 0;
+    applyPadMessage(out.wParam, out.lParam, gamepadKey);
   }
-  if (state.posted.empty()) return false;
-  out = state.posted.front();
-  state.posted.pop_front();
-  if (state.recorder && !out.synthetic) state.recorder(out);
-  return true;
 }
 
 void translateMessage(const Message& m) {

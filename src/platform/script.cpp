@@ -1,3 +1,4 @@
+// Scripts: the parser, the delivery of input commands into the message queue, and the recorder's lines.
 #include "platform/script.h"
 
 #include <algorithm>
@@ -5,6 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/gamepad.h"
 #include "platform/platform.h"
 #include "support/text.h"
 
@@ -41,6 +43,30 @@ static bool parseLine(const std::string& raw, ScriptCommand& c, std::string& why
     c.a = args[0] == "down";
     c.b = virtualKeyFromName(args[1].c_str());
     if (c.b <= 0) return why = "unknown key '" + args[1] + "'", false;
+  } else if (op == "pad") {
+    // pad [N] down|up BUTTON, pad [N] stick x|y VALUE, pad [N] unplug
+    c.op = ScriptOp::Pad;
+    int pad = 0;
+    std::size_t at = 0;
+    if (!args.empty() && parseInt(args[0], pad)) {
+      if (pad < 0 || pad >= kMaxPads) return why = "pad number 0.." + std::to_string(kMaxPads - 1), false;
+      at = 1;
+    }
+    std::size_t left = args.size() - at;
+    const std::string word = left > 0 ? args[at] : std::string();
+    if ((word == "down" || word == "up") && left == 2) {
+      int button = padButtonFromName(args[at + 1]);
+      if (button < 0) return why = "unknown pad button '" + args[at + 1] + "'", false;
+      c.a = static_cast<int>(padInput(pad, PadInput::Button, button));
+      c.b = word == "down";
+    } else if (word == "stick" && left == 3 && (args[at + 1] == "x" || args[at + 1] == "y")) {
+      if (!parseInt(args[at + 2], c.b) || c.b < -32768 || c.b > 32767) return why = "stick takes -32768..32767", false;
+      c.a = static_cast<int>(padInput(pad, PadInput::Stick, args[at + 1] == "y"));
+    } else if (word == "unplug" && left == 1) {
+      c.a = static_cast<int>(padInput(pad, PadInput::Unplug, 0));
+    } else {
+      return why = "pad [N] down|up BUTTON, pad [N] stick x|y VALUE or pad [N] unplug", false;
+    }
   } else if (op == "char") {
     c.op = ScriptOp::Char;
     if (!need(1) || !parseInt(args[0], c.a) || c.a < 0 || c.a > 255) return why = "char takes a code 0..255", false;
@@ -190,6 +216,9 @@ void deliverScriptInput(const ScriptCommand& c) {
     case ScriptOp::Close:
       postMessage(nullptr, WM_CLOSE, 0, 0);
       break;
+    case ScriptOp::Pad:
+      postMessage(nullptr, kPadMessage, static_cast<uintptr_t>(c.a), c.b);
+      break;
     case ScriptOp::Answer:
       queueMessageBoxAnswer(c.a);
       break;
@@ -223,6 +252,7 @@ std::string recordMessage(const Message& m) {
       if (m.wParam == SIZE_RESTORED) return "restore";
       return {};
     case WM_CLOSE: return "close";
+    case kPadMessage: return formatPadMessage(m.wParam, m.lParam);
     default: return {};
   }
 }

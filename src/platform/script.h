@@ -15,6 +15,7 @@ enum class ScriptOp {
   Move,        // a = x, b = y (window pixels, y from the top)
   Button,      // a = 0 left / 1 right / 2 middle, b = 1 down / 0 up
   Wheel,       // a = delta (120 a notch)
+  Pad,         // a = the pad message's wParam (platform::padInput), b = its value
   Focus,       // a = 1 on / 0 off
   Minimise,
   Restore,

@@ -317,9 +317,9 @@ static void toggleTooltip(const Widget* w) {
 }
 
 void drawSwitch(Widget* w) {
+  // The slide switch itself is the light's picture; the box only answers the pointer.
   bool hot = hoveredOrChild(w);
-  fillWidget(w, 0.05f, 0.1f, 0.2f, 0.9f);
-  outlineWidget(w, 0, hot ? 1.0f : 0.55f, hot ? 1.0f : 0.8f, 1.0f, 1.0f);
+  if (hot) fillWidget(w, 0.6f, 0.85f, 1.0f, 0.22f);
   if (isSelected(w)) selectionFrame(w, selectionPulse());
   if (hot) toggleTooltip(w);
 }
@@ -327,22 +327,30 @@ void drawSwitch(Widget* w) {
 void drawSwitchLight(Widget* w) {
   const int* flag = toggleFlag(w);
   bool on = flag && *flag;
-  float x = static_cast<float>(w->x), y = static_cast<float>(w->y);
-  float wd = static_cast<float>(w->width), ht = static_cast<float>(w->height);
+  // The switch spans its box's width (the picture is square, the track across its middle), so
+  // the knob stays round whatever the window's shape.
+  const Widget* box = w->parent ? w->parent : w;
+  float wd = static_cast<float>(box->width);
+  float x = static_cast<float>(box->x);
+  float y = static_cast<float>(box->y) + (static_cast<float>(box->height) - wd) * 0.5f;
   if (bindPicture(on ? render::kSlotToggleOn : render::kSlotToggleOff)) {
     render::setBlendMode(38);
     glColor4f(1, 1, 1, 1);
-    render::drawQuad(x, y, wd, ht, 1);
-  } else if (on) {
-    flat();
-    const float lit[4] = {1.0f, 1.0f, 0.2f, 1.0f};
-    const float deep[4] = {0.85f, 0.65f, 0.0f, 1.0f};
-    render::drawCornerColourQuad(deep, deep, lit, lit, x, y, wd, ht, 1);
+    render::drawQuad(x, y, wd, wd, 1);
   } else {
+    // Without the pictures: a track and a knob at the side the switch is thrown to.
     flat();
-    const float dark[4] = {0.12f, 0.18f, 0.3f, 1.0f};
-    const float darker[4] = {0.05f, 0.08f, 0.15f, 1.0f};
-    render::drawCornerColourQuad(darker, darker, dark, dark, x, y, wd, ht, 1);
+    float trackH = wd * 0.48f, trackY = y + (wd - trackH) * 0.5f;
+    const float lit[4] = {1.0f, 0.95f, 0.35f, 1.0f};
+    const float deep[4] = {0.9f, 0.6f, 0.05f, 1.0f};
+    const float dark[4] = {0.17f, 0.23f, 0.4f, 1.0f};
+    const float darker[4] = {0.05f, 0.08f, 0.18f, 1.0f};
+    if (on) render::drawCornerColourQuad(deep, deep, lit, lit, x, trackY, wd, trackH, 1);
+    else render::drawCornerColourQuad(darker, darker, dark, dark, x, trackY, wd, trackH, 1);
+    float knob = trackH * 0.8f, inset = (trackH - knob) * 0.5f;
+    if (on) glColor4f(1.0f, 1.0f, 0.92f, 1.0f);
+    else glColor4f(0.6f, 0.66f, 0.78f, 1.0f);
+    render::drawQuad(on ? x + wd - inset - knob : x + inset, trackY + inset, knob, knob, 1);
   }
   if (w->hovered) toggleTooltip(w);
 }

@@ -1,0 +1,124 @@
+// Controllers as the game gets them: the mapping of pad messages to keys, the pad commands of
+// scripts, and the message queue that turns a pad message into keys and records the pad message.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/gamepad.h"
+#include "platform/platform.h"
+#include "platform/script.h"
+#include "platform/win.h"
+
+namespace {
+
+using namespace platform;
+
+std::vector<std::string> keysSeen;
+
+void collectKey(uint32_t message, int key) {
+  char name[16];
+  keysSeen.push_back(std::string(message == WM_KEYDOWN ? "+" : "-") + virtualKeyName(key, name, sizeof name));
+}
+
+class Gamepad : public ::testing::Test {
+ protected:
+  void SetUp() override { keysSeen.clear(); }
+  // Every pad lets go of what it holds, so the next test starts with nothing held.
+  void TearDown() override {
+    for (int pad = 0; pad < kMaxPads; ++pad) applyPadMessage(padInput(pad, PadInput::Unplug, 0), 0, collectKey);
+  }
+  // Runs script pad lines ("pad down a" ...) through the mapping; the keys they gave.
+  std::string run(const std::vector<std::string>& lines) {
+    std::string script;
+    for (const std::string& line : lines) script += "1 " + line + "\n";
+    Script parsed;
+    std::string error;
+    EXPECT_TRUE(parseScript(script, parsed, error)) << error;
+    keysSeen.clear();
+    for (const ScriptCommand& c : parsed.commands) applyPadMessage(static_cast<uintptr_t>(c.a), c.b, collectKey);
+    std::string keys;
+    for (const std::string& k : keysSeen) keys += (keys.empty() ? "" : " ") + k;
+    return keys;
+  }
+};
+
+TEST_F(Gamepad, ControlsHoldTheirKeysOnceWhateverHoldsThem) {
+  struct Case {
+    std::vector<std::string> lines;
+    const char* keys;
+  };
+  const Case cases[] = {
+      {{"pad down a", "pad up a", "pad down b", "pad down x", "pad down y", "pad down start"},
+       "+VK_SPACE -VK_SPACE +VK_DOWN +VK_RETURN +Q +VK_ESCAPE"},
+      {{"pad down up", "pad down down", "pad down left", "pad down right"}, "+VK_UP +VK_DOWN +VK_LEFT +VK_RIGHT"},
+      // The D-pad and the stick hold the same arrow: it goes up when the last of them lets go.
+      {{"pad down up", "pad stick y -20000", "pad up up", "pad stick y 0"}, "+VK_UP -VK_UP"},
+      // B and the D-pad's down both drop.
+      {{"pad down b", "pad down down", "pad up b", "pad up down"}, "+VK_DOWN -VK_DOWN"},
+      // Two controllers on one key, and a second press of a held button.
+      {{"pad down a", "pad 3 down a", "pad down a", "pad up a", "pad 3 up a"}, "+VK_SPACE -VK_SPACE"},
+      // The stick presses past 16000 and lets go below 12000; across the middle it changes sides.
+      {{"pad stick x 15000", "pad stick x 17000", "pad stick x 13000", "pad stick x 11000"}, "+VK_RIGHT -VK_RIGHT"},
+      {{"pad stick x -32768", "pad stick x 32767", "pad stick x 0"}, "+VK_LEFT -VK_LEFT +VK_RIGHT -VK_RIGHT"},
+      // Unplugging lets go of that controller's keys only.
+      {{"pad down a", "pad down left", "pad 1 down a", "pad unplug", "pad 1 up a"}, "+VK_SPACE +VK_LEFT -VK_LEFT -VK_SPACE"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run(c.lines), c.keys) << c.lines.front();
+    TearDown();
+  }
+}
+
+TEST_F(Gamepad, ScriptPadLinesAndTheirRecordingReadTheSame) {
+  const std::vector<std::string> good = {"pad down a", "pad up start", "pad 7 down right", "pad stick x -32768",
+                                         "pad 2 stick y 32767", "pad unplug", "pad 5 unplug"};
+  for (const std::string& line : good) {
+    Script parsed;
+    std::string error;
+    ASSERT_TRUE(parseScript("4 " + line + "\n", parsed, error)) << line << ": " << error;
+    EXPECT_EQ(formatPadMessage(static_cast<uintptr_t>(parsed.commands[0].a), parsed.commands[0].b), line);
+  }
+  const std::vector<std::string> bad = {"pad",          "pad down",         "pad down z",   "pad 8 down a",
+                                        "pad -1 up a",  "pad stick z 5",    "pad stick x",  "pad stick x 40000",
+                                        "pad unplug a", "pad down a b",     "pad 1",        "pad sideways a"};
+  for (const std::string& line : bad) {
+    Script parsed;
+    std::string error;
+    EXPECT_FALSE(parseScript("# comment\n4 " + line + "\n", parsed, error)) << line;
+    EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << line << ": " << error;
+  }
+  // Messages no script could have written are not recorded and hold nothing.
+  EXPECT_EQ(formatPadMessage(padInput(0, PadInput::Button, kPadButtonCount), 1), "");
+  EXPECT_EQ(formatPadMessage(0x10000 | padInput(0, PadInput::Button, 0), 1), "");
+  EXPECT_EQ(formatPadMessage(padInput(0, static_cast<PadInput>(9), 0), 1), "");
+  applyPadMessage(padInput(0, PadInput::Stick, 2), 30000, collectKey);
+  applyPadMessage(0xFFFFFFFF, 1, collectKey);
+  EXPECT_TRUE(keysSeen.empty());
+}
+
+std::vector<std::string> recorded;
+void recordLine(const Message& m) { recorded.push_back(recordMessage(m)); }
+
+TEST_F(Gamepad, TheQueueGivesThePadMessagesKeysInOrderAndRecordsThePadMessage) {
+  recorded.clear();
+  setMessageRecorder(recordLine);
+  postMessage(nullptr, WM_KEYDOWN, VK_LEFT, 1);
+  postMessage(nullptr, kPadMessage, padInput(0, PadInput::Button, 0), 1);  // A: Space
+  postMessage(nullptr, kPadMessage, padInput(0, PadInput::Stick, 1), 5000);  // holds nothing
+  postMessage(nullptr, WM_KEYUP, VK_LEFT, 1);
+  postMessage(nullptr, kPadMessage, padInput(0, PadInput::Unplug, 0), 0);
+  std::vector<std::string> taken;
+  char name[16];
+  for (Message m; peekMessage(m);) {
+    EXPECT_NE(m.message, kPadMessage);
+    taken.push_back(std::string(m.message == WM_KEYDOWN ? "+" : "-") +
+                    virtualKeyName(static_cast<int>(m.wParam), name, sizeof name));
+  }
+  setMessageRecorder(nullptr);
+  EXPECT_EQ(taken, (std::vector<std::string>{"+VK_LEFT", "+VK_SPACE", "-VK_LEFT", "-VK_SPACE"}));
+  EXPECT_EQ(recorded, (std::vector<std::string>{"key down VK_LEFT", "pad down a", "pad stick y 5000",
+                                                "key up VK_LEFT", "pad unplug"}));
+}
+
+}  // namespace
