@@ -377,7 +377,11 @@ static void drawStoredPieces() {
 
 void prepareGlassDrawing(int inputFocus) {
   // The glows and pulses stand still with the game while the window has no focus.
-  if (inputFocus == 1) glassView.animationMs += shell::frameMs();
+  if (inputFocus == 1) {
+    glassView.animationMs += shell::frameMs();
+    ++glassView.focusedFrames;
+  }
+  glassView.drawnFocus = inputFocus;
   const GlassGrid* g = game.grid;
   if (g && g->cells && game.gameOverState == 0) updateMotion(*g);
   bool covered = glassView.resultShown || glassView.chooserShown || glassView.menuOpen || glassTableShown() ||
@@ -386,8 +390,11 @@ void prepareGlassDrawing(int inputFocus) {
 }
 
 uint64_t glassStillKey() {
-  if (!glassView.movingOnTop) return 0;
   using render::mixKey;
+  // Without the focus the game stands still: the picture changes only with the pointer's hover
+  // (the routing runs) until a focused frame comes.
+  if (glassView.drawnFocus != 1) return mixKey(ui::treeKey(0x9a05e), static_cast<uint64_t>(glassView.focusedFrames));
+  if (!glassView.movingOnTop) return 0;
   const GlassGrid* g = game.grid;
   uint64_t key = ui::treeKey(0x61a55);
   const int layout[12] = {glassView.cellPx, glassView.wellX, glassView.wellY, glassView.darkGlass,

@@ -27,6 +27,8 @@ struct GlassView {
   // Nothing covers the well this frame: what moves in it (the figure, its ghost, the removal,
   // the blocking cell) and the fading points line are drawn over the still picture of the rest.
   int movingOnTop = 0;
+  int focusedFrames = 0;  // drawn frames with the input focus: none of the game moves between them
+  int drawnFocus = 1;     // this frame's input focus
 };
 extern GlassView glassView;
 
