@@ -4,6 +4,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "glass/stages.h"
@@ -457,17 +458,18 @@ void drawExitQuitHint(Widget* w) { drawCaption(w, kButtonFont, "правая м�
 
 // ---- the glass title line -------------------------------------------------
 
-// The title line shares the top right corner with the corner strip: small, and moved left where
-// it would run under the strip's buttons.
+// The title line shares the top right corner with the corner strip: small, from the window's
+// right quarter, and moved left (inside its wider box, which clips it) where it would run under
+// the strip's buttons.
 void drawGlassTitleLine(Widget* w) {
   static constexpr const char* kTitle = " <> brekovin-Rovka v4";
   glColor4f(0.5f, 0.7f, 0.9f, 0.8f);
   const int area[4] = {0, 0, shell::glWindow.windowWidth, shell::glWindow.windowHeight};
-  int x = w->x;
+  int x = std::max(w->x, w->x + w->width - shell::glWindow.windowWidth / 4);
   if (screens.cornerStrip) {
     int end = screens.cornerStrip->x - 4;
     int width = render::textWidth(kTitle, kSmallFont);
-    if (x + width > end) x = end - width;
+    if (x + width > end) x = std::max(w->x, end - width);
   }
   render::drawText(kTitle, kSmallFont, x, w->y, area, nullptr, 0, 0);
 }

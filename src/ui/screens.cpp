@@ -198,7 +198,7 @@ static void buildGlassScreen() {
 
   WidgetCallbacks title = cb.titleLine;
   if (!title.draw) title.draw = drawGlassTitleLine;
-  g.titleLine = make(screen, title, 0, 0, 0.25f, 0.02f, kAnchorUpperRight, W);
+  g.titleLine = make(screen, title, 0, 0, 0.45f, 0.02f, kAnchorUpperRight, W);
 }
 
 static void buildCornerStrip() {
