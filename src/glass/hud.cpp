@@ -104,7 +104,7 @@ void drawGlassPanelFrames() {
   if (glassView.chooserShown) bevel(chooserPanel());
   if (tableShown()) bevel(tablePanel());
   if (letterGridShown()) bevel(letterGridPanel());
-  if (!glassView.chooserShown && !tableShown()) {
+  if (!glassView.chooserShown && !tableShown() && !glassView.resultShown) {  // with the play HUD
     Box bar = windowBox(0.64, 0.56, 0.2, 0.021);
     render::setBlendMode(38);
     glDisable(GL_TEXTURE_2D);
