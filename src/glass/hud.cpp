@@ -47,7 +47,7 @@ static Box inside(const Box& b, double fx, double fy, double fw, double fh) {
 
 // The panels of the glass screen, window-relative.
 static Box resultsPanel() { return windowBox(0.01, 0.25, 0.67, 0.65); }
-static Box chooserPanel() { return windowBox(0.05, 0.03, 0.7, 0.24); }
+static Box chooserPanel() { return windowBox(0.03, 0.03, 0.67, 0.24); }  // clear of the table panel
 static Box tablePanel() { return windowBox(0.72, 0.02, 0.265, 0.94); }
 static Box letterGridPanel() { return windowBox(0.52, 0.05, 0.43, 0.3); }
 
