@@ -168,8 +168,9 @@ static void drawKeyHints() {
   others += "  Tab ";
   others += "рекорды"_cp;
   colour(0.6f, 0.75f, 0.9f);
-  textLeft(moves.c_str(), 11, windowBox(0.62, 0.16, 0.23, 0.04));
-  textLeft(others.c_str(), 11, windowBox(0.62, 0.09, 0.23, 0.04));
+  // A little right of the settings menu panel, whose frame would touch them.
+  textLeft(moves.c_str(), 11, windowBox(0.63, 0.16, 0.23, 0.04));
+  textLeft(others.c_str(), 11, windowBox(0.63, 0.09, 0.23, 0.04));
 }
 
 // The chains and collections of this game by length and size, in two narrow columns either side
