@@ -71,6 +71,7 @@ value() {  # a figure from --stats output: $1 file, $2 line start, $3 word after
 wsize 800 600
 startups=()
 wholes=()
+: > steps.txt
 for _ in 1 2 3 4 5; do
   echo "1 quit" > quit.txt
   t0=$(date +%s%N)
@@ -78,9 +79,17 @@ for _ in 1 2 3 4 5; do
   t1=$(date +%s%N)
   startups+=("$(value stats.txt "first frame" frame)")
   wholes+=("$(( (t1 - t0) / 1000000 ))")
+  grep '^start-up steps' stats.txt >> steps.txt || true
 done
 median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 startup="$(median "${startups[@]}")"
+# The median of each start-up step over the five runs ("name ms name ms ..." after the colon).
+steps=""
+for name in $(head -n 1 steps.txt | cut -d: -f2 | awk '{ for (i = 1; i < NF; i += 2) print $i }'); do
+  m="$(awk -v n="$name" -F': ' '{ k = split($2, f, " "); for (i = 1; i < k; i += 2) if (f[i] == n) print f[i + 1] }' steps.txt |
+       sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')"
+  steps="$steps $name $m"
+done
 whole="$(median "${wholes[@]}")"
 
 # 2. Title screen and play in a normal run (real clock, the 10 ms sleep): CPU per wall second
@@ -144,6 +153,7 @@ echo "$(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 row "figure (release build, Xvfb, llvmpipe)" "measured" "target"
 row "start-up to first frame (--stats), ms" "$startup" "< 150"
 row "whole process, exec to exit after frame 1, ms" "$whole" "-"
+echo "  start-up steps, median ms: $steps"
 row "peak RSS, MB" "$rss" "< 100"
 row "CPU s per wall s, title screen" "$title_cpu" "< 0.5"
 row "CPU s per wall s, in play" "$play_cpu" "< 0.6"

@@ -37,9 +37,12 @@ WholeFile readWholeFile(const char* path) {
 
 // Uploads the samples after the header. A file shorter than the header gives a negative size,
 // which OpenAL refuses with an error that fails the load at the next entry or at the end; the
-// pointer then stays at the start of the block so nothing past it is ever touched.
+// pointer then stays at the start of the block so nothing past it is ever touched. An odd byte
+// after the last whole sample is dropped: OpenAL would refuse the whole buffer for it, and with
+// it the rest of the pack.
 static void uploadSamples(unsigned buffer, const WholeFile& file) {
   long size = file.length - kWavHeaderBytes;
+  if (size > 0) size -= size % 2;
   const uint8_t* samples = size >= 0 ? file.data.get() + kWavHeaderBytes : file.data.get();
   alBufferData(buffer, AL_FORMAT_MONO16, samples, static_cast<ALsizei>(size), kPackSampleRateHz);
 }

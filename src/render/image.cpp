@@ -18,8 +18,31 @@ static constexpr int kFlipLimitWidth = 32768;  // wider pictures are left as dec
 
 void showImageErrorBox(const char* message) { platform::messageBox(message, "Error", platform::MB_OK); }
 
-static DecodedImage refuse(const char* message) {
+// A thread that holds refusals keeps the first one here instead of telling it.
+static thread_local bool holdingRefusals = false;
+static thread_local const char* heldRefusal = nullptr;
+
+void holdImageRefusals(bool hold) {
+  holdingRefusals = hold;
+  heldRefusal = nullptr;
+}
+
+const char* takeHeldImageRefusal() {
+  const char* message = heldRefusal;
+  heldRefusal = nullptr;
+  return message;
+}
+
+void reportImageRefusal(const char* message) {
+  if (holdingRefusals) {
+    if (!heldRefusal) heldRefusal = message;
+    return;
+  }
   if (imageErrorReporter) imageErrorReporter(message);
+}
+
+static DecodedImage refuse(const char* message) {
+  reportImageRefusal(message);
   return {};
 }
 
@@ -93,46 +116,104 @@ bool decodePixels(const uint8_t* in, const uint8_t* end, uint8_t* out, int width
 
 }  // namespace
 
-DecodedImage decodeTga(const uint8_t* bytes, std::size_t length) {
-  if (!bytes || length < kTgaHeaderBytes) return {};
+namespace {
+
+// What a TGA header says, once it has passed the checks every reader of the file makes.
+struct TgaLayout {
+  int width = 0, height = 0, depth = 0;
+  bool runLength = false, topFirst = false;
+  std::size_t start = 0;  // first byte of the pixel data
+};
+
+// Reads and checks the header of a file held in memory; false when the file is refused (the two
+// kinds of refusal that have a message are told here).
+bool readTgaLayout(const uint8_t* bytes, std::size_t length, TgaLayout& t) {
+  if (!bytes || length < kTgaHeaderBytes) return false;
   int idLength = bytes[0];
   int colourMapType = bytes[1];
   int imageType = bytes[2];
-  int width = bytes[12] | (bytes[13] << 8);
-  int height = bytes[14] | (bytes[15] << 8);
-  int depth = bytes[16];
-  bool topFirst = (bytes[17] & kTgaTopFirstBit) != 0;
-  if (imageType != 2 && imageType != 10) return refuse(kTgaBadType);
-  if (colourMapType != 0 || (depth != 24 && depth != 32)) return refuse(kTgaBadDepth);
-  if (width == 0 || height == 0) return {};
-
-  const std::size_t pixelBytes = depth == 32 ? 4 : 3;
-  const std::size_t pixelCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  const std::size_t start = kTgaHeaderBytes + static_cast<std::size_t>(idLength);
-  if (start > length) return {};
-  const std::size_t available = length - start;
+  t.width = bytes[12] | (bytes[13] << 8);
+  t.height = bytes[14] | (bytes[15] << 8);
+  t.depth = bytes[16];
+  t.topFirst = (bytes[17] & kTgaTopFirstBit) != 0;
+  t.runLength = imageType == 10;
+  if (imageType != 2 && imageType != 10) {
+    reportImageRefusal(kTgaBadType);
+    return false;
+  }
+  if (colourMapType != 0 || (t.depth != 24 && t.depth != 32)) {
+    reportImageRefusal(kTgaBadDepth);
+    return false;
+  }
+  if (t.width == 0 || t.height == 0) return false;
+  const std::size_t pixelBytes = t.depth == 32 ? 4 : 3;
+  const std::size_t pixelCount = static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height);
+  t.start = kTgaHeaderBytes + static_cast<std::size_t>(idLength);
+  if (t.start > length) return false;
+  const std::size_t available = length - t.start;
   // Refuse files too short for what they declare before asking for the memory: an uncompressed
   // file needs every pixel, a run-length file at least one packet per 128 pixels.
-  if (imageType == 2 && available / pixelBytes < pixelCount) return {};
-  if (imageType == 10 && available / (pixelBytes + 1) < (pixelCount + 127) / 128) return {};
+  if (!t.runLength && available / pixelBytes < pixelCount) return false;
+  if (t.runLength && available / (pixelBytes + 1) < (pixelCount + 127) / 128) return false;
+  return true;
+}
 
+// Walks the run-length packets of [in, end) as decodePixels would, writing nothing: true when
+// they fill the picture before the data ends.
+bool runLengthDataComplete(const uint8_t* in, const uint8_t* end, std::size_t pixelCount, std::size_t pixelBytes) {
+  std::size_t filled = 0;
+  while (filled < pixelCount) {
+    if (in >= end) return false;
+    const int header = *in++;
+    const std::size_t count = static_cast<std::size_t>(header & 0x7F) + 1;
+    const std::size_t n = count < pixelCount - filled ? count : pixelCount - filled;
+    const std::size_t need = (header & 0x80) != 0 ? pixelBytes : n * pixelBytes;
+    if (static_cast<std::size_t>(end - in) < need) return false;
+    // A raw packet cut by the end of the picture leaves its other pixels unread, as the decoder does.
+    in += (header & 0x80) != 0 ? pixelBytes : n * pixelBytes;
+    filled += n;
+  }
+  return true;
+}
+
+}  // namespace
+
+DecodedImage decodeTga(const uint8_t* bytes, std::size_t length) {
+  TgaLayout t;
+  if (!readTgaLayout(bytes, length, t)) return {};
+  const std::size_t pixelBytes = t.depth == 32 ? 4 : 3;
+  const std::size_t pixelCount = static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height);
   std::unique_ptr<uint8_t[]> out = allocatePixels(pixelCount * pixelBytes);
   if (!out) return refuse(kTgaNoMemory);
 
   // The result holds the bottom row first; pictures too small or too wide for the flip keep the
   // top row first, as the flip would otherwise have reordered them.
-  const bool flipped = height >= 2 && width < kFlipLimitWidth;
-  const bool ok = pixelBytes == 4 ? decodePixels<4>(bytes + start, bytes + length, out.get(), width, height,
-                                                    imageType == 10, topFirst != flipped)
-                                  : decodePixels<3>(bytes + start, bytes + length, out.get(), width, height,
-                                                    imageType == 10, topFirst != flipped);
+  const bool flipped = t.height >= 2 && t.width < kFlipLimitWidth;
+  const bool sameOrder = t.topFirst != flipped;
+  const uint8_t* data = bytes + t.start;
+  const bool ok = pixelBytes == 4
+                      ? decodePixels<4>(data, bytes + length, out.get(), t.width, t.height, t.runLength, sameOrder)
+                      : decodePixels<3>(data, bytes + length, out.get(), t.width, t.height, t.runLength, sameOrder);
   if (!ok) return {};
   DecodedImage image;
   image.pixels = std::move(out);
-  image.width = width;
-  image.height = height;
-  image.bitsPerPixel = depth;
+  image.width = t.width;
+  image.height = t.height;
+  image.bitsPerPixel = t.depth;
   return image;
+}
+
+bool checkTga(const uint8_t* bytes, std::size_t length, DecodedImage& info) {
+  TgaLayout t;
+  if (!readTgaLayout(bytes, length, t)) return false;
+  const std::size_t pixelBytes = t.depth == 32 ? 4 : 3;
+  const std::size_t pixelCount = static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height);
+  if (t.runLength && !runLengthDataComplete(bytes + t.start, bytes + length, pixelCount, pixelBytes)) return false;
+  info.pixels.reset();
+  info.width = t.width;
+  info.height = t.height;
+  info.bitsPerPixel = t.depth;
+  return true;
 }
 
 static int32_t readLe32(const uint8_t* p) {
@@ -140,27 +221,39 @@ static int32_t readLe32(const uint8_t* p) {
                               (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
 }
 
-DecodedImage decodeRawImage(const uint8_t* bytes, std::size_t length) {
+// The raw header's size and depth, when the data holds every pixel it declares.
+static bool readRawLayout(const uint8_t* bytes, std::size_t length, DecodedImage& info) {
   static constexpr std::size_t kRawHeaderBytes = 12;
-  if (!bytes || length < kRawHeaderBytes) return {};
+  if (!bytes || length < kRawHeaderBytes) return false;
   int32_t width = readLe32(bytes), height = readLe32(bytes + 4), bytesPerPixel = readLe32(bytes + 8);
-  if (width <= 0 || height <= 0) return {};
+  if (width <= 0 || height <= 0) return false;
   const std::size_t pixelBytes = bytesPerPixel == 3 ? 3 : 4;
   const std::size_t available = (length - kRawHeaderBytes) / pixelBytes;
   if (available / static_cast<std::size_t>(width) < static_cast<std::size_t>(height)) {
     support::logMessage("\n  raw picture shorter than its %dx%d pixels", width, height);
-    return {};
+    return false;
   }
-  const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * pixelBytes;
-  std::unique_ptr<uint8_t[]> out = allocatePixels(size);
-  if (!out) return {};
-  std::memcpy(out.get(), bytes + kRawHeaderBytes, size);
+  info.width = width;
+  info.height = height;
+  info.bitsPerPixel = pixelBytes == 3 ? 24 : 32;
+  return true;
+}
+
+DecodedImage decodeRawImage(const uint8_t* bytes, std::size_t length) {
+  static constexpr std::size_t kRawHeaderBytes = 12;
   DecodedImage image;
-  image.pixels = std::move(out);
-  image.width = width;
-  image.height = height;
-  image.bitsPerPixel = pixelBytes == 3 ? 24 : 32;
+  if (!readRawLayout(bytes, length, image)) return {};
+  const std::size_t size = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) *
+                           static_cast<std::size_t>(image.bitsPerPixel / 8);
+  image.pixels = allocatePixels(size);
+  if (!image.pixels) return {};
+  std::memcpy(image.pixels.get(), bytes + kRawHeaderBytes, size);
   return image;
+}
+
+bool checkRawImage(const uint8_t* bytes, std::size_t length, DecodedImage& info) {
+  info.pixels.reset();
+  return readRawLayout(bytes, length, info);
 }
 
 }  // namespace render

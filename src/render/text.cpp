@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "render/image.h"
+#include "render/prefetch.h"
 #include "support/files.h"
 #include "support/log.h"
 
@@ -35,7 +36,6 @@ struct GlyphQuad {
 struct Font {
   bool loaded = false;
   unsigned texture = 0;
-  unsigned listBase = 0;
   float scale = 1;          // window pixels per sheet pixel
   float descent = 0;        // window pixels
   float lineHeight = 0;     // ascent + descent, window pixels
@@ -148,35 +148,20 @@ unsigned uploadSheet(const DecodedImage& image) {
   return name;
 }
 
-// One display list per character: the glyph's quad, then the pen moves on by its advance.
-void buildLists(Font& font, const Sheet& sheet) {
-  font.listBase = glGenLists(kCharacters);
+// Each character's quad relative to the pen and its advance, scaled to the window.
+void layOutGlyphs(Font& font, const Sheet& sheet) {
   const float s = font.scale;
   const float sw = static_cast<float>(sheet.width), sh = static_cast<float>(sheet.height);
   for (int c = 0; c < kCharacters; ++c) {
     const GlyphBox& g = sheet.glyphs[c];
     font.advance[c] = static_cast<float>(g.advance) * s;
-    glNewList(font.listBase + c, GL_COMPILE);
-    if (g.width > 0 && g.height > 0) {
-      float x0 = static_cast<float>(g.left) * s, x1 = static_cast<float>(g.left + g.width) * s;
-      float y1 = static_cast<float>(g.top) * s, y0 = static_cast<float>(g.top - g.height) * s;
-      // Sheet rows run top first; texture rows bottom first.
-      float s0 = static_cast<float>(g.x) / sw, s1 = static_cast<float>(g.x + g.width) / sw;
-      float t1 = 1.0f - static_cast<float>(g.y) / sh, t0 = 1.0f - static_cast<float>(g.y + g.height) / sh;
-      font.quads[c] = GlyphQuad{true, x0, y0, x1, y1, s0, t0, s1, t1};
-      glBegin(GL_QUADS);
-      glTexCoord2f(s0, t0);
-      glVertex2f(x0, y0);
-      glTexCoord2f(s1, t0);
-      glVertex2f(x1, y0);
-      glTexCoord2f(s1, t1);
-      glVertex2f(x1, y1);
-      glTexCoord2f(s0, t1);
-      glVertex2f(x0, y1);
-      glEnd();
-    }
-    if (g.advance != 0) glTranslatef(font.advance[c], 0, 0);
-    glEndList();
+    if (g.width <= 0 || g.height <= 0) continue;
+    float x0 = static_cast<float>(g.left) * s, x1 = static_cast<float>(g.left + g.width) * s;
+    float y1 = static_cast<float>(g.top) * s, y0 = static_cast<float>(g.top - g.height) * s;
+    // Sheet rows run top first; texture rows bottom first.
+    float s0 = static_cast<float>(g.x) / sw, s1 = static_cast<float>(g.x + g.width) / sw;
+    float t1 = 1.0f - static_cast<float>(g.y) / sh, t0 = 1.0f - static_cast<float>(g.y + g.height) / sh;
+    font.quads[c] = GlyphQuad{true, x0, y0, x1, y1, s0, t0, s1, t1};
   }
 }
 
@@ -187,12 +172,15 @@ bool loadFont(Font& font, const std::string& stem, int tier, int windowHeight) {
     support::logMessage("\n  font metrics %s.txt missing or broken", name.c_str());
     return false;
   }
-  support::ByteReader file;
-  if (!support::loadFile(file, (name + ".tga").c_str(), nullptr, nullptr)) {
-    support::logMessage("\n  font sheet %s.tga missing", name.c_str());
-    return false;
+  DecodedImage image;
+  if (!takePrefetchedImage((name + ".tga").c_str(), image)) {
+    support::ByteReader file;
+    if (!support::loadFile(file, (name + ".tga").c_str(), nullptr, nullptr)) {
+      support::logMessage("\n  font sheet %s.tga missing", name.c_str());
+      return false;
+    }
+    image = decodeTga(file.data.get(), static_cast<std::size_t>(file.length));
   }
-  DecodedImage image = decodeTga(file.data.get(), static_cast<std::size_t>(file.length));
   if (!image.pixels || image.width != sheet.width || image.height != sheet.height) {
     support::logMessage("\n  font sheet %s.tga broken", name.c_str());
     return false;
@@ -201,7 +189,7 @@ bool loadFont(Font& font, const std::string& stem, int tier, int windowHeight) {
   font.descent = static_cast<float>(sheet.descent) * font.scale;
   font.lineHeight = static_cast<float>(sheet.ascent + sheet.descent) * font.scale;
   font.texture = uploadSheet(image);
-  buildLists(font, sheet);
+  layOutGlyphs(font, sheet);
   font.loaded = true;
   return true;
 }
@@ -224,6 +212,60 @@ bool maskColour(char letter, float rgb[3]) {
   return false;
 }
 
+namespace {
+
+struct FontTableEntry {
+  int number = -1;
+  std::string stem;  // directory + stem: the sheet and metrics files add "_TIER.tga" / "_TIER.txt"
+};
+
+// Reads the font table: the entries in file order and the tier for the window height. False when
+// the table is broken (a font number out of range, 6 or listed twice included).
+bool readFontTable(FILE* f, const std::string& base, int windowHeight, int& tier, std::vector<FontTableEntry>& entries) {
+  std::string line;
+  int tierCount = 0, fontCount = 0;
+  int tiers[kMaxTiers] = {};
+  bool ok = support::readTextLine(f, line) && support::readTextLine(f, line) && leadingInts(line, &tierCount, 1) &&
+            tierCount >= 1 && tierCount <= kMaxTiers;
+  ok = ok && support::readTextLine(f, line) && leadingInts(line, tiers, tierCount);
+  ok = ok && support::readTextLine(f, line) && leadingInts(line, &fontCount, 1) && fontCount >= 1 &&
+       fontCount <= kFontSlots;
+  // The sheets of the smallest tier at least as tall as the window; above the largest, the largest.
+  tier = 0;
+  for (int i = 0; ok && i < tierCount; ++i) {
+    if (tiers[i] <= 0) ok = false;
+    else if (tiers[i] >= windowHeight && (tier == 0 || tiers[i] < tier)) tier = tiers[i];
+  }
+  if (ok && tier == 0)
+    for (int i = 0; i < tierCount; ++i) tier = tiers[i] > tier ? tiers[i] : tier;
+  bool listed[kFontSlots] = {};
+  for (int i = 0; ok && i < fontCount; ++i) {
+    int number = -1;
+    char stem[64] = {};
+    ok = support::readTextLine(f, line) && std::sscanf(line.c_str(), "%d %63s", &number, stem) == 2 && number >= 0 &&
+         number < kFontSlots && number != 6 && !listed[number];
+    if (!ok) break;
+    listed[number] = true;
+    entries.push_back(FontTableEntry{number, base + stem});
+  }
+  return ok;
+}
+
+}  // namespace
+
+std::vector<std::string> fontSheetFiles(const char* directory, int windowHeight) {
+  std::string base = directory ? std::string(directory) + "/" : std::string();
+  std::vector<std::string> files;
+  FILE* f = support::openFile((base + kFontTableFile).c_str(), "rb");
+  if (!f) return files;
+  int tier = 0;
+  std::vector<FontTableEntry> entries;
+  if (readFontTable(f, base, windowHeight, tier, entries))
+    for (const FontTableEntry& e : entries) files.push_back(e.stem + "_" + std::to_string(tier) + ".tga");
+  std::fclose(f);
+  return files;
+}
+
 int loadFonts(const char* directory, int windowWidth, int windowHeight) {
   releaseFonts();
   fontState.windowWidth = windowWidth;
@@ -234,30 +276,12 @@ int loadFonts(const char* directory, int windowWidth, int windowHeight) {
     support::logMessage("\n  font table %s%s missing", base.c_str(), kFontTableFile);
     return 0;
   }
-  std::string line;
-  int tierCount = 0, fontCount = 0;
-  int tiers[kMaxTiers] = {};
-  bool ok = support::readTextLine(f, line) && support::readTextLine(f, line) && leadingInts(line, &tierCount, 1) &&
-            tierCount >= 1 && tierCount <= kMaxTiers;
-  ok = ok && support::readTextLine(f, line) && leadingInts(line, tiers, tierCount);
-  ok = ok && support::readTextLine(f, line) && leadingInts(line, &fontCount, 1) && fontCount >= 1 &&
-       fontCount <= kFontSlots;
-  // The sheets of the smallest tier at least as tall as the window; above the largest, the largest.
   int tier = 0;
-  for (int i = 0; ok && i < tierCount; ++i) {
-    if (tiers[i] <= 0) ok = false;
-    else if (tiers[i] >= windowHeight && (tier == 0 || tiers[i] < tier)) tier = tiers[i];
-  }
-  if (ok && tier == 0)
-    for (int i = 0; i < tierCount; ++i) tier = tiers[i] > tier ? tiers[i] : tier;
-  for (int i = 0; ok && i < fontCount; ++i) {
-    int number = -1;
-    char stem[64] = {};
-    ok = support::readTextLine(f, line) && std::sscanf(line.c_str(), "%d %63s", &number, stem) == 2 && number >= 0 &&
-         number < kFontSlots && number != 6 && !fontState.fonts[number].loaded;
-    ok = ok && loadFont(fontState.fonts[number], base + stem, tier, windowHeight);
-  }
+  std::vector<FontTableEntry> entries;
+  bool ok = readFontTable(f, base, windowHeight, tier, entries);
   std::fclose(f);
+  for (std::size_t i = 0; ok && i < entries.size(); ++i)
+    ok = loadFont(fontState.fonts[entries[i].number], entries[i].stem, tier, windowHeight);
   if (!ok) {
     support::logMessage("\n  font table %s%s broken", base.c_str(), kFontTableFile);
     releaseFonts();
@@ -268,7 +292,6 @@ int loadFonts(const char* directory, int windowWidth, int windowHeight) {
 
 void releaseFonts() {
   for (Font& f : fontState.fonts) {
-    if (f.listBase) glDeleteLists(f.listBase, kCharacters);
     if (f.texture) glDeleteTextures(1, &f.texture);
     f = Font{};
   }
@@ -325,8 +348,8 @@ void drawText(const char* text, int fontNo, int x, int y, const int* area, const
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
       const auto* bytes = reinterpret_cast<const unsigned char*>(text);
       const bool masked = colourMask && static_cast<int>(std::strlen(colourMask)) == length;
-      // The whole line in one batch: the same quads as the characters' lists, placed along the
-      // pen, because on a software renderer every separate draw costs more than its pixels.
+      // The whole line in one batch of the characters' quads placed along the pen, because on a
+      // software renderer every separate draw costs more than its pixels.
       float current[4] = {1, 1, 1, 1};
       if (masked) glGetFloatv(GL_CURRENT_COLOR, current);
       float pen = 0;

@@ -1,6 +1,6 @@
 // Bitmap-font text: twelve fonts over Windows-1251 (numbers 0..12, font 6 is drawn as font 5),
 // each a sheet rendered for the window-height tier nearest above the window and scaled to it,
-// drawn through one display list per character.
+// a line drawn as one batch of character quads.
 //
 // Fonts (pixel size as a fraction of the window height H):
 //   0 Sans 0.024 H   1 Sans 0.029 H   2 Sans Bold 0.029 H   3 Serif 0.032 H
@@ -15,6 +15,9 @@
 //   capitals are the same colours dimmed to 60 %.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace render {
 
 inline constexpr int kFontSlots = 13;  // font numbers 0..12
@@ -23,7 +26,10 @@ inline constexpr const char* kFontTableFile = "_tfonts.txt";
 // Loads the font table and the sheets of the tier for a window of width x height from directory;
 // 1 on success, 0 when the table or a sheet is missing or broken.
 int loadFonts(const char* directory, int windowWidth, int windowHeight);
-// Deletes the fonts' display lists and textures.
+// The sheet files loadFonts would read for that window height, in table order (none when the
+// table is missing or broken).
+std::vector<std::string> fontSheetFiles(const char* directory, int windowHeight);
+// Deletes the fonts' textures.
 void releaseFonts();
 // Draws text (Windows-1251) with font fontNo; (x, y) is the lower-left corner of the line box in
 // window pixels (the baseline sits the font's descent above y). area (x, y, w, h in window pixels,

@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "render/image.h"
+#include "render/prefetch.h"
 #include "support/files.h"
 #include "support/log.h"
 
@@ -40,17 +42,41 @@ static bool hasThreeLetterExtension(const std::string& name) {
 }
 
 int loadImageFile(TextureSlot& slot, const char* fileName) {
-  support::ByteReader file;
-  if (!fileName || !support::loadFile(file, fileName, nullptr, nullptr)) return 0;
-  slot.pixels.reset();
-  const auto* bytes = file.data.get();
-  auto length = static_cast<std::size_t>(file.length);
-  DecodedImage image = hasThreeLetterExtension(fileName) ? decodeTga(bytes, length) : decodeRawImage(bytes, length);
+  DecodedImage image;
+  if (!fileName) return 0;
+  if (takePrefetchedImage(fileName, image)) {
+    slot.pixels.reset();
+  } else {
+    support::ByteReader file;
+    if (!support::loadFile(file, fileName, nullptr, nullptr)) return 0;
+    slot.pixels.reset();
+    const auto* bytes = file.data.get();
+    auto length = static_cast<std::size_t>(file.length);
+    image = hasThreeLetterExtension(fileName) ? decodeTga(bytes, length) : decodeRawImage(bytes, length);
+  }
   if (!image.pixels) return 0;
   slot.pixels = std::move(image.pixels);
   slot.width = image.width;
   slot.height = image.height;
   slot.bitsPerPixel = image.bitsPerPixel;
+  return 1;
+}
+
+int checkImageFile(TextureSlot& slot, const char* fileName) {
+  if (!fileName) return 0;
+  DecodedImage info;
+  bool ok = false;
+  if (!takePrefetchedCheck(fileName, info, ok)) {
+    support::ByteReader file;
+    if (!support::loadFile(file, fileName, nullptr, nullptr)) return 0;
+    const auto* bytes = file.data.get();
+    auto length = static_cast<std::size_t>(file.length);
+    ok = hasThreeLetterExtension(fileName) ? checkTga(bytes, length, info) : checkRawImage(bytes, length, info);
+  }
+  if (!ok) return 0;
+  slot.width = info.width;
+  slot.height = info.height;
+  slot.bitsPerPixel = info.bitsPerPixel;
   return 1;
 }
 
@@ -90,29 +116,82 @@ static void uploadHandMadeLevels(const std::string& baseName, int mode, int widt
   }
 }
 
-int createTexture(TextureTable& table, TextureSlot& slot, int mipMode, int freePixels) {
-  if (!slot.pixels || (slot.bitsPerPixel != 24 && slot.bitsPerPixel != 32)) return 0;
-  if (slot.glName) glDeleteTextures(1, &slot.glName);
-  slot.glName = 0;
-  glGenTextures(1, &slot.glName);
+static bool powerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
+
+// The next smaller level of a w x h picture of n bytes per pixel: each texel the rounded mean of
+// the 2 x 2 texels above it, or of the two along the longer side once a side is 1 (as GLU makes
+// them). from and to may be the same buffer.
+static void halveLevel(const uint8_t* from, int w, int h, int n, uint8_t* to) {
+  const int w2 = w > 1 ? w / 2 : 1, h2 = h > 1 ? h / 2 : 1;
+  const std::size_t row = static_cast<std::size_t>(w) * static_cast<std::size_t>(n);
+  for (int y = 0; y < h2; ++y) {
+    const uint8_t* a = from + static_cast<std::size_t>(h > 1 ? 2 * y : y) * row;
+    uint8_t* out = to + static_cast<std::size_t>(y) * static_cast<std::size_t>(w2) * static_cast<std::size_t>(n);
+    if (w > 1 && h > 1) {
+      const uint8_t* b = a + row;
+      for (int x = 0; x < w2; ++x, a += 2 * n, b += 2 * n)
+        for (int c = 0; c < n; ++c) *out++ = static_cast<uint8_t>((a[c] + a[c + n] + b[c] + b[c + n] + 2) / 4);
+    } else {
+      const std::size_t step = w > 1 ? static_cast<std::size_t>(n) : row;  // the pair's other texel
+      for (int x = 0; x < w2; ++x, a += w > 1 ? 2 * n : n)
+        for (int c = 0; c < n; ++c) *out++ = static_cast<uint8_t>((a[c] + a[c + step]) / 2);
+    }
+  }
+}
+
+// Uploads level 0 and every smaller level down to 1 x 1. Power-of-two pictures are halved here;
+// others go through GLU, which first scales them to a power of two. True when the levels are in.
+static bool uploadWithMipmaps(const TextureSlot& slot, GLenum format) {
+  const int w0 = slot.width, h0 = slot.height, n = slot.bitsPerPixel / 8;
+  GLint maxSide = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+  if (!powerOfTwo(w0) || !powerOfTwo(h0) || w0 > maxSide || h0 > maxSide) {
+    return gluBuild2DMipmaps(GL_TEXTURE_2D, static_cast<GLint>(format), w0, h0, format, GL_UNSIGNED_BYTE,
+                             slot.pixels.get()) == 0;
+  }
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), w0, h0, 0, format, GL_UNSIGNED_BYTE, slot.pixels.get());
+  if (w0 == 1 && h0 == 1) return true;
+  const int w1 = w0 > 1 ? w0 / 2 : 1, h1 = h0 > 1 ? h0 / 2 : 1;
+  std::unique_ptr<uint8_t[]> level(new (std::nothrow) uint8_t[static_cast<std::size_t>(w1) * h1 * n]);
+  if (!level) return false;
+  halveLevel(slot.pixels.get(), w0, h0, n, level.get());
+  int w = w1, h = h1;
+  for (int index = 1;; ++index) {
+    glTexImage2D(GL_TEXTURE_2D, index, static_cast<GLint>(format), w, h, 0, format, GL_UNSIGNED_BYTE, level.get());
+    if (w == 1 && h == 1) break;
+    halveLevel(level.get(), w, h, n, level.get());
+    w = w > 1 ? w / 2 : 1;
+    h = h > 1 ? h / 2 : 1;
+  }
+  return true;
+}
+
+// Whether createTexture will give the slot mipmaps: a positive mode, and a picture big enough
+// for hand-made levels when the mode has them.
+static int takesMipmaps(int mipMode, int width, int height) {
+  if (mipMode <= 0) return 0;
+  int minSide = mipMode >= 4 && mipMode <= 7 ? kHandMadeMinSide[mipMode - 4] : 1;
+  return width >= minSide && height >= minSide ? 1 : 0;
+}
+
+// Uploads slot.pixels into the slot's texture name (made here when it has none).
+static int uploadPixels(TextureTable& table, TextureSlot& slot, int mipMode) {
+  if (slot.glName == 0) glGenTextures(1, &slot.glName);
   glBindTexture(GL_TEXTURE_2D, slot.glName);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const GLenum format = formatOf(slot.bitsPerPixel);
   slot.hasMipmaps = 0;
-  if (mipMode > 0) {
+  bool levelZeroIn = false;
+  if (takesMipmaps(mipMode, slot.width, slot.height)) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    bool handMade = mipMode >= 4 && mipMode <= 7;
-    int minSide = handMade ? kHandMadeMinSide[mipMode - 4] : 1;
-    if (slot.width >= minSide && slot.height >= minSide) {
-      // The same internal format as level 0 below, or the levels would not make one texture.
-      if (gluBuild2DMipmaps(GL_TEXTURE_2D, static_cast<GLint>(format), slot.width, slot.height, format, GL_UNSIGNED_BYTE,
-                            slot.pixels.get()) == 0)
-        slot.hasMipmaps = 1;
-      if (slot.hasMipmaps && handMade)
-        uploadHandMadeLevels(table.currentTextureName, mipMode, slot.width, slot.height);
+    // Level 0 and the levels below share one internal format, or they would not make one texture.
+    if (uploadWithMipmaps(slot, format)) {
+      slot.hasMipmaps = 1;
+      levelZeroIn = true;
+      if (mipMode >= 4 && mipMode <= 7) uploadHandMadeLevels(table.currentTextureName, mipMode, slot.width, slot.height);
     }
   }
   if (!slot.hasMipmaps) {
@@ -120,10 +199,56 @@ int createTexture(TextureTable& table, TextureSlot& slot, int mipMode, int freeP
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   }
-  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), slot.width, slot.height, 0, format, GL_UNSIGNED_BYTE,
-               slot.pixels.get());
-  if (freePixels) slot.pixels.reset();
+  if (!levelZeroIn)
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), slot.width, slot.height, 0, format, GL_UNSIGNED_BYTE,
+                 slot.pixels.get());
   return slot.glName != 0 ? 1 : 0;
+}
+
+int createTexture(TextureTable& table, TextureSlot& slot, int mipMode, int freePixels) {
+  if (!slot.pixels || (slot.bitsPerPixel != 24 && slot.bitsPerPixel != 32)) return 0;
+  if (slot.glName) glDeleteTextures(1, &slot.glName);
+  slot.glName = 0;
+  slot.fileName.clear();
+  int result = uploadPixels(table, slot, mipMode);
+  if (freePixels) slot.pixels.reset();
+  return result;
+}
+
+void deferTexture(TextureSlot& slot, const char* fileName, int mipMode) {
+  if (slot.glName) glDeleteTextures(1, &slot.glName);
+  slot.glName = 0;
+  glGenTextures(1, &slot.glName);
+  slot.pixels.reset();
+  slot.fileName = fileName ? fileName : "";
+  slot.mipMode = mipMode;
+  slot.hasMipmaps = takesMipmaps(mipMode, slot.width, slot.height);
+}
+
+// The first bind of a deferred slot: decode the picture and upload it. A picture that can no
+// longer be read (changed since start-up) leaves the slot empty, so it is drawn without it.
+static void uploadDeferred(TextureSlot& slot) {
+  std::string name = std::move(slot.fileName);
+  slot.fileName.clear();
+  const int width = slot.width, height = slot.height, bits = slot.bitsPerPixel;
+  std::string savedName = std::move(textureTable.currentTextureName);
+  textureTable.currentTextureName = name;
+  // In play a refusal goes to the log, not into a message box over the game.
+  holdImageRefusals(true);
+  bool ok = loadImageFile(slot, name.c_str()) && slot.width == width && slot.height == height &&
+            slot.bitsPerPixel == bits && uploadPixels(textureTable, slot, slot.mipMode);
+  const char* refusal = takeHeldImageRefusal();
+  holdImageRefusals(false);
+  textureTable.currentTextureName = std::move(savedName);
+  slot.pixels.reset();
+  if (ok && refusal) support::logMessage("\n  a mip level of %s: %s", name.c_str(), refusal);
+  if (!ok) {
+    support::logMessage("\n  picture %s changed since start-up (%s); its slot stays empty", name.c_str(),
+                        refusal ? refusal : "unreadable");
+    if (slot.glName) glDeleteTextures(1, &slot.glName);
+    slot.glName = 0;
+    slot.hasMipmaps = 0;
+  }
 }
 
 int loadTextureList(TextureTable& table, const char* listFileName) {
@@ -153,12 +278,13 @@ int loadTextureList(TextureTable& table, const char* listFileName) {
     }
     if (!support::readTextLine(list, line)) break;
     table.currentTextureName = support::trimBlanks(line);
-    if (!loadImageFile(slot, table.currentTextureName.c_str())) {
+    if (!checkImageFile(slot, table.currentTextureName.c_str())) {
       support::logMessage("\n  cannot load picture %s", table.currentTextureName.c_str());
       break;
     }
     if (!support::readTextLine(list, line) || !leadingInt(line, mode)) break;
-    result = createTexture(table, slot, mode, 1);
+    deferTexture(slot, table.currentTextureName.c_str(), mode);
+    result = slot.glName != 0 ? 1 : 0;
   }
   std::fclose(list);
   if (result && lastSlot >= 0) table.slotsUsed = lastSlot + 1;
@@ -168,13 +294,21 @@ int loadTextureList(TextureTable& table, const char* listFileName) {
 int reloadTexture(int slotNumber, const char* fileName, int mipMode) {
   if (slotNumber < 0 || slotNumber > kMaxSlot || !fileName) return 0;
   TextureSlot& slot = textureTable.slots[slotNumber];
-  textureTable.currentTextureName = fileName;
-  if (!loadImageFile(slot, fileName)) return 0;
-  return createTexture(textureTable, slot, mipMode, 1);
+  TextureSlot checked;
+  if (!checkImageFile(checked, fileName)) return 0;
+  slot.width = checked.width;
+  slot.height = checked.height;
+  slot.bitsPerPixel = checked.bitsPerPixel;
+  deferTexture(slot, fileName, mipMode);
+  return slot.glName != 0 ? 1 : 0;
 }
 
-void bindTextureObject(const TextureSlot& slot) {
+void bindTextureObject(TextureSlot& slot) {
   if (slot.glName == 0) return;
+  if (!slot.fileName.empty()) {
+    uploadDeferred(slot);
+    if (slot.glName == 0) return;
+  }
   glEnable(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, slot.glName);
 }
@@ -185,11 +319,13 @@ void bindTexture(int slot) {
 }
 
 void releaseAllTextures() {
+  stopPrefetch();
   for (TextureSlot& slot : textureTable.slots) {
     slot.pixels.reset();
     if (slot.glName) glDeleteTextures(1, &slot.glName);
     slot.glName = 0;
     slot.hasMipmaps = 0;
+    slot.fileName.clear();
   }
   textureTable.slotsUsed = 1;
 }

@@ -1,5 +1,7 @@
 // The texture table: 501 numbered slots filled at start-up from "res/base/pix_start.txt"; screens
-// draw pictures by slot number only.
+// draw pictures by slot number only. Start-up checks every listed picture and gives its slot a
+// texture name, size and depth; the pixels are decoded and uploaded the first time the slot is
+// bound, so only pictures a screen really draws take memory.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +20,8 @@ struct TextureSlot {
   int height = 0;
   int bitsPerPixel = 0;
   std::unique_ptr<uint8_t[]> pixels;  // decoded pixels while loading; freed after upload
+  std::string fileName;  // a picture still to upload at the first bind, else empty
+  int mipMode = 0;       // the mipmap mode it will be uploaded with
 };
 
 struct TextureTable {
@@ -36,12 +40,18 @@ int loadImageFile(TextureSlot& slot, const char* fileName);
 // Uploads slot.pixels as a GL texture. mipMode 0 none, 4..7 with hand-made levels, other > 0
 // automatic. Needs table.currentTextureName for modes 4..7. 1/0.
 int createTexture(TextureTable& table, TextureSlot& slot, int mipMode, int freePixels);
+// Checks a picture file as loadImageFile would read it and takes its size and depth into slot,
+// without decoding it. 1/0.
+int checkImageFile(TextureSlot& slot, const char* fileName);
+// Names the slot's texture now and leaves fileName to be uploaded with mipMode at the first bind.
+void deferTexture(TextureSlot& slot, const char* fileName, int mipMode);
 // Loads one slot again while running (stage backgrounds): 1 when the new picture is in place,
 // 0 when it could not be read (the old texture then stays).
 int reloadTexture(int slot, const char* fileName, int mipMode);
 // Binds a slot's texture and enables texturing; a slot above 500, below 0 or empty changes nothing.
+// A picture not yet uploaded is uploaded first; one that can no longer be read empties its slot.
 void bindTexture(int slot);
-void bindTextureObject(const TextureSlot& slot);
+void bindTextureObject(TextureSlot& slot);
 // Deletes every texture and frees pixel memory; slotsUsed = 1.
 void releaseAllTextures();
 

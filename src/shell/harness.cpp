@@ -12,6 +12,7 @@
 #include "render/screenshot.h"
 #include "shell/input.h"
 #include "shell/shell.h"
+#include "shell/startup.h"
 #include "shell/window.h"
 #include "support/dump.h"
 #include "support/files.h"
@@ -254,6 +255,7 @@ void finishHarness() {
   std::printf("frames %d\n", harness.frame);
   if (harness.firstFrameSeconds > 0)
     std::printf("first frame %.1f ms after start\n", (harness.firstFrameSeconds - harness.startSeconds) * 1000.0);
+  printStartupSteps(harness.startSeconds, harness.firstFrameSeconds);
   static const char* const kScreens[2] = {"campaign", "glass"};
   for (int s = 0; s < 2; ++s) {
     std::vector<float>& v = harness.frameTimes[s];

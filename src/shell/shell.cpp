@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "render/draw2d.h"
 #include "render/gallery.h"
+#include "render/prefetch.h"
 #include "render/slots.h"
 #include "render/text.h"
 #include "render/textures.h"
@@ -283,13 +284,18 @@ int runProgram() {
   support::seedRandom(harness.seedUsed);
   chooseWindowSize();
   loadLabelTable(kLabelFile);
+  startLoading(glWindow.windowHeight);
+  noteStartupStep("size+labels");
   if (!createGLWindow(glWindow.windowWidth, glWindow.windowHeight)) {
+    render::stopPrefetch();
     finishHarness();
     return 0;
   }
   audio::initSound();
+  noteStartupStep("sound");
   glass::setUpGlassScreen();
   setUpGame();
+  noteStartupStep("game");
   shell.windowActive = 1;
   showCursor(false);
   harnessBeforeLoop();

@@ -1,5 +1,9 @@
 #include "shell/startup.h"
 
+#include <malloc.h>
+
+#include <cstdio>
+
 #include "audio/audio.h"
 #include "glass/figures.h"
 #include "glass/game.h"
@@ -7,6 +11,9 @@
 #include "glass/top20.h"
 #include "glass/view.h"
 #include "platform/platform.h"
+#include "render/prefetch.h"
+#include "render/slots.h"
+#include "render/textures.h"
 #include "shell/gestures.h"
 #include "shell/input.h"
 #include "shell/shell.h"
@@ -16,6 +23,34 @@ namespace shell {
 StartupHooks startupHooks;
 
 static constexpr int kFrameDelayMs = 10;
+static constexpr int kMaxStartupSteps = 16;
+static constexpr int kOwnMappingBytes = 128 * 1024;
+
+struct StartupTimeline {
+  const char* names[kMaxStartupSteps] = {};
+  double seconds[kMaxStartupSteps] = {};
+  int count = 0;
+};
+static StartupTimeline timeline;
+
+void noteStartupStep(const char* name) {
+  if (timeline.count >= kMaxStartupSteps) return;
+  timeline.names[timeline.count] = name;
+  timeline.seconds[timeline.count] = platform::preciseSeconds();
+  timeline.count += 1;
+}
+
+void printStartupSteps(double startSeconds, double firstFrameSeconds) {
+  if (timeline.count == 0) return;
+  std::printf("start-up steps (ms):");
+  double last = startSeconds;
+  for (int i = 0; i < timeline.count; ++i) {
+    std::printf(" %s %.1f", timeline.names[i], (timeline.seconds[i] - last) * 1000.0);
+    last = timeline.seconds[i];
+  }
+  if (firstFrameSeconds > last) std::printf(" first-frame %.1f", (firstFrameSeconds - last) * 1000.0);
+  std::printf("\n");
+}
 
 // ---- where input meets the glass -----------------------------------------------------------------
 
@@ -27,6 +62,22 @@ static void wireInput() {
   continuePrompt = ContinuePromptHooks{.waiting = glassWaitsForPlayer, .proceed = continueGlass};
   gestureHooks.glassPlaying = glassPlaying;
   gestureHooks.useStoredPiece = glass::useStoredPiece;
+}
+
+// The pictures the title screen draws in its first frame, decoded ahead with the fonts.
+static constexpr int kFirstScreenSlots[] = {
+    render::kSlotGlow,         render::kSlotTitleBackground, render::kSlotToggleOff,      render::kSlotPointer,
+    render::kSlotHeroFirst,    render::kSlotHeroFirst + 1,   render::kSlotHeroFirst + 2,  render::kSlotHeroFirst + 3,
+    render::kSlotHeroFirst + 4, render::kSlotVariantFirst,   render::kSlotVariantFirst + 1, render::kSlotVariantFirst + 2,
+    render::kSlotVariantFirst + 3, render::kSlotVariantFirst + 4, render::kSlotVariantFirst + 5,
+};
+
+void startLoading(int windowHeight) {
+  // Pictures, sheets and files are big blocks that live a moment: a fixed threshold keeps each in
+  // its own mapping, so freeing one gives its memory back instead of leaving it in a heap.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+  render::startPrefetch(kFontDirectory, windowHeight, render::kTextureListFile, kFirstScreenSlots,
+                        static_cast<int>(sizeof kFirstScreenSlots / sizeof kFirstScreenSlots[0]));
 }
 
 void setUpGame() {

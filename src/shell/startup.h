@@ -10,8 +10,19 @@ struct StartupHooks {
 };
 extern StartupHooks startupHooks;
 
+inline constexpr const char* kFontDirectory = "res/base";
+
+// Starts decoding the fonts and the first screen's pictures for a window of that height on a
+// worker thread; the window is made meanwhile (render::stopPrefetch ends it).
+void startLoading(int windowHeight);
+
 // In order: the gesture pad (and the input hooks of the glass), the panel check, the first glass
 // game (variant 1), the shell's defaults, the three sound sources, the frame clock's start.
 void setUpGame();
+
+// The start-up timeline printed by --stats: each step notes when it ended; the print gives the
+// milliseconds each step took after the one before (the first after `startSeconds`).
+void noteStartupStep(const char* name);
+void printStartupSteps(double startSeconds, double firstFrameSeconds);
 
 }  // namespace shell

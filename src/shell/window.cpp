@@ -12,6 +12,7 @@
 #include "render/textures.h"
 #include "shell/actions.h"
 #include "shell/input.h"
+#include "shell/startup.h"
 #include "support/files.h"
 #include "support/text.h"
 #include "ui/screens.h"
@@ -91,6 +92,7 @@ int createGLWindow(int width, int height) {
     return 0;
   }
   glWindow.classRegistered = true;
+  noteStartupStep("video");
   glWindow.windowHandle = createWindow(kWindowTitle, width, height);
   if (!glWindow.windowHandle) return failCreate("not CreateWindowEx");
   glWindow.deviceContext = getDeviceContext(glWindow.windowHandle);
@@ -100,6 +102,7 @@ int createGLWindow(int width, int height) {
   glWindow.glContext = createGLContext(glWindow.windowHandle);
   if (!glWindow.glContext) return failCreate("not wglCreateContext");
   if (!makeGLContextCurrent(glWindow.windowHandle)) return failCreate("not wglMakeCurrent");
+  noteStartupStep("window+context");
   if (!initGL()) return failCreate("not InitGL");
   showWindow(glWindow.windowHandle);
   return 1;
@@ -124,7 +127,8 @@ int initGL() {
   glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
   glLineWidth(1.0f);
 
-  if (!render::loadFonts("res/base", w, h)) return 0;
+  if (!render::loadFonts(kFontDirectory, w, h)) return 0;
+  noteStartupStep("fonts");
   if (!render::loadTextureList(render::textureTable, render::kTextureListFile)) {
     messageBox("not Load TGA", "err", MB_OK | MB_ICONWARNING);
     return 0;
@@ -136,11 +140,13 @@ int initGL() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
   }
   glDisable(GL_TEXTURE_2D);
+  noteStartupStep("pictures");
   ui::initRootWidget(w, h);
   ui::buildScreens();
   clearKeyState();
   // The input actions are required: without them nothing can be played.
   if (!loadActionDefinitions(kActionFile)) return 0;
+  noteStartupStep("screens");
   return 1;
 }
 

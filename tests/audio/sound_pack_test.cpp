@@ -101,10 +101,20 @@ TEST_F(SoundPack, MissingOrEmptyWavLeavesThatSoundSilentAndLoadingGoesOn) {
   EXPECT_EQ(10, bufferBytes(6));
 }
 
+TEST_F(SoundPack, AnOddByteAfterTheLastSampleIsDroppedAndTheRestLoads) {
+  std::string oddWav = file("odd.wav", std::string(44, 'H') + "abc");
+  std::string oneByte = file("one.wav", std::string(44, 'H') + "a");
+  std::string good = file("good.wav", wav(5));
+  EXPECT_EQ(1, load(listText("3", {{"1", oddWav}, {"2", oneByte}, {"3", good}})));
+  EXPECT_EQ(3, loaded());
+  EXPECT_EQ(2, bufferBytes(1));
+  EXPECT_EQ(0, bufferBytes(2));
+  EXPECT_EQ(10, bufferBytes(3));
+}
+
 TEST_F(SoundPack, BrokenListsFail) {
   std::string a = file("a.wav", wav(4));
   std::string shortWav = file("short.wav", "RIFF1234");
-  std::string oddWav = file("odd.wav", std::string(44, 'H') + "abc");
   struct Case {
     const char* what;
     std::string text;
@@ -117,7 +127,6 @@ TEST_F(SoundPack, BrokenListsFail) {
       {"fewer entries than counted", listText("3", {{"1", a}, {"2", a}}), 2},
       {"WAV shorter than its header, last", listText("2", {{"1", a}, {"2", shortWav}}), 2},
       {"WAV shorter than its header, then another", listText("3", {{"1", shortWav}, {"2", a}, {"3", a}}), 2},
-      {"odd sample bytes", listText("1", {{"1", oddWav}}), 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

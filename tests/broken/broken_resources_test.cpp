@@ -174,9 +174,9 @@ std::map<std::string, Kind> kinds() {
       {"labels", labels, labels, labels, labels},
       // An empty list has no entries and loads nothing; half a list has fewer than it counts.
       {"sound list", soundLost, kPlays, soundLost, anySound},
-      // A damaged sound is silent, or plays as far as it goes. A cut file that ends in half a
-      // sample is refused by OpenAL, which fails the whole pack ("not LoadPackWAV"), and play goes on.
-      {"sound", kPlays, kPlays, anySound, kPlays},
+      // A damaged sound is silent, or plays as far as it goes; a cut file that ends in half a
+      // sample loses that byte, and the rest of the pack loads.
+      {"sound", kPlays, kPlays, kPlays, kPlays},
       {"icon", kPlays, kPlays, kPlays, kPlays},
       {"window size", kPlays, {true, {"Yes(Да): 0x0    No(Нет): 0x0 (File wsize.txt)"}}, kPlays, kPlays},
       {"Top-20 table", kPlays, kPlays, kPlays, kPlays},

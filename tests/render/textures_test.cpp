@@ -10,6 +10,7 @@
 #include "game_runner.h"
 #include "gl_fixture.h"
 #include "render/image.h"
+#include "render/prefetch.h"
 #include "render/textures.h"
 
 namespace {
@@ -178,6 +179,46 @@ TEST_F(Textures, ReloadingASlotReplacesItsPictureAndAFailureKeepsTheOld) {
   EXPECT_NE(render::textureTable.slots[3].glName, 0u);
   EXPECT_EQ(render::textureTable.slots[3].height, 16);
   EXPECT_EQ(render::reloadTexture(501, dir.file("a.tga").c_str(), 0), 0);
+}
+
+TEST_F(Textures, APictureBrokenAfterStartUpLeavesItsSlotEmptyWithoutAMessage) {
+  dir.write("a.tga", solidTga(4, 4, 24, 255, 0, 0));
+  dir.write("b.tga", solidTga(4, 4, 24, 0, 255, 0));
+  ASSERT_EQ(loadList({{{"1", "a.tga", "0"}}, {{"2", "b.tga", "1"}}}), 1);
+  dir.write("a.tga", "BM not a targa any more");
+  dir.write("b.tga", solidTga(8, 8, 24, 0, 255, 0));  // decodes, but not at the size checked
+  glDisable(GL_TEXTURE_2D);
+  for (int slot : {1, 2}) {
+    SCOPED_TRACE(slot);
+    render::bindTexture(slot);
+    EXPECT_EQ(render::textureTable.slots[slot].glName, 0u);
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+  }
+  EXPECT_TRUE(reported.empty()) << "in play a refusal is logged, not shown";
+}
+
+// The start-up worker gives the loaders what they would have read themselves: the same checks
+// and refusal messages in list order, and the pictures it decoded ahead.
+TEST_F(Textures, PrefetchedPicturesLoadAsReadDirectly) {
+  dir.write("a.tga", solidTga(4, 4, 24, 255, 0, 0));
+  dir.write("b.tga", solidTga(2, 2, 32, 0, 0, 255));
+  dir.write("c.bmp", "BM not a targa file at all, just some bytes");
+  const int ahead[] = {2};
+  std::string list = "textures\n3\n-\n1\n" + dir.file("a.tga") + "\n0\n-\n2\n" + dir.file("b.tga") + "\n1\n-\n3\n" +
+                     dir.file("c.bmp") + "\n0\n";
+  dir.write("list.txt", list);
+  render::startPrefetch(dir.path.c_str(), 600, dir.file("list.txt").c_str(), ahead, 1);
+  EXPECT_EQ(render::loadTextureList(render::textureTable, dir.file("list.txt").c_str()), 0);
+  EXPECT_EQ(reported, std::vector<std::string>{render::kTgaBadType});
+  EXPECT_EQ(render::textureTable.slots[1].width, 4);
+  EXPECT_NE(render::textureTable.slots[2].glName, 0u);
+  dir.write("b.tga", "gone since it was decoded ahead");
+  render::bindTexture(2);
+  unsigned char texels[2 * 2 * 4] = {};
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+  EXPECT_EQ(texels[2], 255);
+  EXPECT_EQ(render::textureTable.slots[2].hasMipmaps, 1);
+  render::stopPrefetch();
 }
 
 }  // namespace

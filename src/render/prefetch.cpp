@@ -1,0 +1,208 @@
+// The start-up worker: decodes font sheets and pictures and checks the texture list's pictures
+// while the main thread opens the window; the loaders take the results by file name.
+#include "render/prefetch.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "render/text.h"
+#include "support/files.h"
+
+namespace render {
+
+namespace {
+
+struct Job {
+  std::string fileName;
+  bool decode = false;          // else only checked
+  bool done = false;
+  bool opened = false;          // the file could be read whole
+  bool passed = false;          // it decodes (or would)
+  const char* message = nullptr;  // the refusal's message, if it has one
+  DecodedImage image;           // the pixels of a decode, the size and depth of a check
+  bool checkTaken = false;
+  bool imageTaken = false;
+};
+
+struct Prefetch {
+  std::thread worker;
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<Job> jobs;  // fixed once listed: only each job's results change, under the mutex
+  bool active = false;    // a worker was started and not yet stopped
+  bool listed = false;
+  bool stopping = false;
+
+  ~Prefetch() {
+    if (!worker.joinable()) return;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      stopping = true;
+    }
+    worker.join();
+  }
+};
+
+Prefetch prefetch;
+
+bool isTgaName(const std::string& name) { return name.size() > 4 && name[name.size() - 4] == '.'; }
+
+// The picture names of the texture list with their slot numbers, read as leniently as the list
+// loader reads it; anything it cannot make out is left to the loader.
+void listPictures(const char* listFile, const std::vector<int>& decodeSlots, std::vector<Job>& jobs) {
+  FILE* list = support::openFile(listFile, "rb");
+  if (!list) return;
+  std::string line;
+  support::readTextLine(list, line);
+  int count = support::readTextLine(list, line) ? std::atoi(support::trimBlanks(line).c_str()) : 0;
+  for (int entry = 0; entry < count && entry < 501; ++entry) {
+    std::string slotLine, name, mode;
+    if (!support::readTextLine(list, line) || !support::readTextLine(list, slotLine) ||
+        !support::readTextLine(list, name) || !support::readTextLine(list, mode))
+      break;
+    name = support::trimBlanks(name);
+    if (!isTgaName(name)) continue;
+    int slot = std::atoi(support::trimBlanks(slotLine).c_str());
+    Job job;
+    job.fileName = name;
+    job.decode = std::find(decodeSlots.begin(), decodeSlots.end(), slot) != decodeSlots.end();
+    jobs.push_back(std::move(job));
+  }
+  std::fclose(list);
+}
+
+void runJob(Job& job) {
+  support::ByteReader file;
+  if (!support::loadFile(file, job.fileName.c_str(), nullptr, nullptr)) return;
+  job.opened = true;
+  const auto* bytes = file.data.get();
+  auto length = static_cast<std::size_t>(file.length);
+  holdImageRefusals(true);
+  if (job.decode) {
+    job.image = decodeTga(bytes, length);
+    job.passed = job.image.pixels != nullptr;
+  } else {
+    job.passed = checkTga(bytes, length, job.image);
+  }
+  job.message = takeHeldImageRefusal();
+  holdImageRefusals(false);
+}
+
+void work(std::string fontDirectory, int windowHeight, std::string listFile, std::vector<int> decodeSlots) {
+  std::vector<Job> jobs;
+  for (std::string& sheet : fontSheetFiles(fontDirectory.c_str(), windowHeight)) {
+    Job job;
+    job.fileName = std::move(sheet);
+    job.decode = true;
+    jobs.push_back(std::move(job));
+  }
+  listPictures(listFile.c_str(), decodeSlots, jobs);
+  {
+    std::lock_guard<std::mutex> lock(prefetch.mutex);
+    prefetch.jobs = std::move(jobs);
+    prefetch.listed = true;
+  }
+  prefetch.changed.notify_all();
+  for (std::size_t i = 0;; ++i) {
+    Job result;
+    {
+      std::lock_guard<std::mutex> lock(prefetch.mutex);
+      if (prefetch.stopping || i >= prefetch.jobs.size()) break;
+      result.fileName = prefetch.jobs[i].fileName;
+      result.decode = prefetch.jobs[i].decode;
+    }
+    runJob(result);
+    {
+      std::lock_guard<std::mutex> lock(prefetch.mutex);
+      Job& job = prefetch.jobs[i];
+      job.opened = result.opened;
+      job.passed = result.passed;
+      job.message = result.message;
+      job.image = std::move(result.image);
+      job.done = true;
+    }
+    prefetch.changed.notify_all();
+  }
+  // Whatever was not done stays undone: nobody waits once stopping.
+}
+
+// The first job for fileName that still has the wanted result, once done; null when there is none.
+Job* takeJob(std::unique_lock<std::mutex>& lock, const char* fileName, bool image) {
+  if (!prefetch.active || !fileName) return nullptr;
+  prefetch.changed.wait(lock, [] { return prefetch.listed; });
+  for (Job& job : prefetch.jobs) {
+    if (job.fileName != fileName || (image ? !job.decode || job.imageTaken : job.checkTaken)) continue;
+    prefetch.changed.wait(lock, [&job] { return job.done; });
+    return &job;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void startPrefetch(const char* fontDirectory, int windowHeight, const char* textureListFile, const int* slots,
+                   int slotCount) {
+  if (prefetch.active) return;
+  std::vector<int> decodeSlots;
+  for (int i = 0; slots && i < slotCount; ++i) decodeSlots.push_back(slots[i]);
+  prefetch.active = true;
+  prefetch.listed = false;
+  prefetch.stopping = false;
+  prefetch.jobs.clear();
+  prefetch.worker = std::thread(work, std::string(fontDirectory ? fontDirectory : ""), windowHeight,
+                                std::string(textureListFile ? textureListFile : ""), std::move(decodeSlots));
+}
+
+bool takePrefetchedImage(const char* fileName, DecodedImage& image) {
+  const char* message = nullptr;
+  {
+    std::unique_lock<std::mutex> lock(prefetch.mutex);
+    Job* job = takeJob(lock, fileName, true);
+    if (!job) return false;
+    job->imageTaken = true;
+    job->checkTaken = true;
+    if (!job->opened) return false;
+    image = std::move(job->image);
+    message = job->message;
+  }
+  if (message) reportImageRefusal(message);
+  return true;
+}
+
+bool takePrefetchedCheck(const char* fileName, DecodedImage& info, bool& passed) {
+  const char* message = nullptr;
+  {
+    std::unique_lock<std::mutex> lock(prefetch.mutex);
+    Job* job = takeJob(lock, fileName, false);
+    if (!job) return false;
+    job->checkTaken = true;
+    if (!job->opened) return false;
+    passed = job->passed;
+    info.pixels.reset();
+    info.width = job->image.width;
+    info.height = job->image.height;
+    info.bitsPerPixel = job->image.bitsPerPixel;
+    message = job->message;
+  }
+  if (message) reportImageRefusal(message);
+  return true;
+}
+
+void stopPrefetch() {
+  if (!prefetch.active) return;
+  {
+    std::lock_guard<std::mutex> lock(prefetch.mutex);
+    prefetch.stopping = true;
+  }
+  if (prefetch.worker.joinable()) prefetch.worker.join();
+  prefetch.jobs.clear();
+  prefetch.active = false;
+  prefetch.listed = false;
+}
+
+}  // namespace render

@@ -1,0 +1,25 @@
+// Start-up decoding on a worker thread: while the main thread opens the window and its context,
+// the worker decodes the font sheets of the window's tier, checks every picture of the texture
+// list and decodes the pictures of the slots the first screen draws. The loaders take the results
+// in their own order and get what reading the files themselves would give, messages included;
+// a file the worker did not do (or could not open) they read themselves.
+#pragma once
+
+#include "render/image.h"
+
+namespace render {
+
+// Starts the worker; slots = the texture slots whose pictures are decoded ahead (kept until their
+// first bind). Does nothing when it already runs.
+void startPrefetch(const char* fontDirectory, int windowHeight, const char* textureListFile, const int* slots,
+                   int slotCount);
+// The decoded picture of fileName, waiting for the worker when it is still on it; false when the
+// worker has none for it. A refusal (pixels null) tells its message now, as the decoder would have.
+bool takePrefetchedImage(const char* fileName, DecodedImage& image);
+// The check of fileName (size and depth in info), waiting as above; false when the worker has
+// none. passed = whether the picture can be decoded; a refusal tells its message now.
+bool takePrefetchedCheck(const char* fileName, DecodedImage& info, bool& passed);
+// Stops the worker, waits for it and frees every result not taken. Safe when none runs.
+void stopPrefetch();
+
+}  // namespace render
