@@ -198,7 +198,9 @@ static void buildGlassScreen() {
 
   WidgetCallbacks title = cb.titleLine;
   if (!title.draw) title.draw = drawGlassTitleLine;
-  g.titleLine = make(screen, title, 0, 0, 0.45f, 0.02f, kAnchorUpperRight, W);
+  // The line moves left of its box where the corner strip's buttons would cover it: it is not
+  // clipped to the box (its text stays inside the window).
+  g.titleLine = insideOnly(make(screen, title, 0, 0, 0.25f, 0.02f, kAnchorUpperRight, W));
 }
 
 static void buildCornerStrip() {
