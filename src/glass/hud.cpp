@@ -48,7 +48,7 @@ static Box inside(const Box& b, double fx, double fy, double fw, double fh) {
 
 // The panels of the glass screen, window-relative.
 static Box resultsPanel() { return windowBox(0.01, 0.25, 0.67, 0.65); }
-static Box chooserPanel() { return windowBox(0.05, 0.03, 0.7, 0.24); }
+static Box chooserPanel() { return windowBox(0.03, 0.03, 0.67, 0.24); }  // clear of the table panel
 static Box tablePanel() { return windowBox(0.72, 0.02, 0.265, 0.94); }
 static Box letterGridPanel() { return windowBox(0.52, 0.05, 0.43, 0.3); }
 
@@ -105,7 +105,7 @@ void drawGlassPanelFrames() {
   if (glassView.chooserShown) bevel(chooserPanel());
   if (tableShown()) bevel(tablePanel());
   if (letterGridShown()) bevel(letterGridPanel());
-  if (!glassView.chooserShown && !tableShown()) {
+  if (!glassView.chooserShown && !tableShown() && !glassView.resultShown) {  // with the play HUD
     Box bar = windowBox(0.64, 0.56, 0.2, 0.021);
     render::setBlendMode(38);
     glDisable(GL_TEXTURE_2D);
@@ -169,8 +169,9 @@ static void drawKeyHints() {
   others += "  Tab ";
   others += "рекорды"_cp;
   colour(0.6f, 0.75f, 0.9f);
-  textLeft(moves.c_str(), 11, windowBox(0.62, 0.16, 0.23, 0.04));
-  textLeft(others.c_str(), 11, windowBox(0.62, 0.09, 0.23, 0.04));
+  // A little right of the settings menu panel, whose frame would touch them.
+  textLeft(moves.c_str(), 11, windowBox(0.63, 0.16, 0.23, 0.04));
+  textLeft(others.c_str(), 11, windowBox(0.63, 0.09, 0.23, 0.04));
 }
 
 // The chains and collections of this game by length and size, in two narrow columns either side

@@ -331,7 +331,7 @@ static void drawBlockingCell(const GlassGrid& g) {
 
 // The preview box of the next figure, right of the well.
 static void drawPreview(int W, int H) {
-  if (game.nextCentre <= 0 || glassView.chooserShown || glassTableShown()) return;
+  if (game.nextCentre <= 0 || glassView.chooserShown || glassView.resultShown || glassTableShown()) return;
   float c = static_cast<float>(glassView.cellPx < H * 0.045 ? glassView.cellPx : static_cast<int>(H * 0.045));
   float box = c * 3.6f;
   float x = static_cast<float>(W) * 0.63f, y = static_cast<float>(H) * 0.72f;

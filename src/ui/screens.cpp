@@ -184,7 +184,7 @@ static void buildGlassScreen() {
   g.chooserCells = make(g.chooser, nullptr, nullptr, 0.05f, 0.03f, 0.9f, 0.68f, kAnchorLowerLeft, R);
   grid(make(g.chooserCells, cb.chooserCell, 0, 0, 0.3333f, 1, kAnchorUpperLeft, R), 0, 0, 3, 1, 1, 0);
 
-  g.variantChooser = make(screen, cb.variantChooser, 0.05f, 0.03f, 0.7f, 0.24f, kAnchorLowerLeft, W, 0);
+  g.variantChooser = make(screen, cb.variantChooser, 0.03f, 0.03f, 0.67f, 0.24f, kAnchorLowerLeft, W, 0);
   make(g.variantChooser, cb.variantChooserTitle, 0.1f, 0.66f, 0.8f, 0.32f, kAnchorLowerLeft, R);
   g.variantChooserCells = make(g.variantChooser, nullptr, nullptr, 0.05f, 0.33f, 0.9f, 0.32f, kAnchorLowerLeft, R);
   grid(make(g.variantChooserCells, cb.variantChooserCell, 0, 0, 0.1667f, 1, kAnchorUpperLeft, R), 0, 0, 6, 1, 1, 0);
