@@ -212,8 +212,9 @@ static void putBack(int width, int height) {
   glPopAttrib();
 }
 
-bool drawStill(void (*draw)(), uint64_t key, int width, int height) {
+bool drawStill(void (*draw)(), uint64_t key, int width, int height, unsigned clearMask) {
   if (!stillLayer.enabled || key == 0 || width <= 0 || height <= 0) {
+    glClear(clearMask);
     draw();
     ++stillLayer.framesDrawn;
     stillLayer.lastKey = 0;
@@ -226,11 +227,13 @@ bool drawStill(void (*draw)(), uint64_t key, int width, int height) {
   int heldBefore = stillLayer.framesUnchanged;  // frames the last picture had held
   stillLayer.framesUnchanged = changed ? 0 : heldBefore + 1;
   if (key == stillLayer.keptKey && stillLayer.texture && width == stillLayer.width && height == stillLayer.height) {
+    if (clearMask & ~static_cast<unsigned>(GL_COLOR_BUFFER_BIT)) glClear(clearMask & ~static_cast<unsigned>(GL_COLOR_BUFFER_BIT));
     putBack(width, height);
     stillLayer.lastKey = key;
     ++stillLayer.framesKept;
     return true;
   }
+  glClear(clearMask);
   draw();
   ++stillLayer.framesDrawn;
   // A picture that changes every frame (an animation) is not worth the copy: it is kept once it

@@ -30,10 +30,11 @@ extern StillLayer stillLayer;
 uint64_t mixKey(uint64_t key, uint64_t value);
 uint64_t mixKeyBytes(uint64_t key, const void* data, std::size_t size);
 
-// Draws the still part of a frame at the window's size. key 0: draw() runs, nothing is kept.
-// Otherwise, when key is the kept picture's, the picture is copied into the window and draw()
+// Clears the window (clearMask as glClear takes it) and draws the still part of a frame at the
+// window's size. key 0: draw() runs, nothing is kept. Otherwise, when key is the kept picture's,
+// the picture is copied into the window (which makes clearing its colour needless) and draw()
 // does not run (true is returned); else draw() runs and its result is kept for the frames after.
-bool drawStill(void (*draw)(), uint64_t key, int width, int height);
+bool drawStill(void (*draw)(), uint64_t key, int width, int height, unsigned clearMask);
 // The kept picture is forgotten (a texture reloaded under the same name).
 void forgetStill();
 void releaseStillLayer();
