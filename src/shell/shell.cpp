@@ -244,8 +244,11 @@ void glassScreenFrame(int inputFocus) {
   ui::routePointer(inputFocus == 1 ? ui::frameInput.click : 0, nullptr);
   glass::prepareGlassDrawing(inputFocus);
   stillFrameFocus = inputFocus;
-  render::drawStill(drawGlassStill, glass::glassStillKey(), glWindow.windowWidth, glWindow.windowHeight,
-                    GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  uint64_t key = glass::glassStillKey();
+  render::StillRegion changed = glass::glassStillRegion();
+  if (render::drawStill(drawGlassStill, key, glWindow.windowWidth, glWindow.windowHeight,
+                        GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, &changed) == render::StillResult::taken)
+    glass::glassStillTaken();
   glass::drawGlassMovingParts();
   if (shell.debugOverlayOn == 1) drawDebugOverlay();
 }
@@ -267,7 +270,8 @@ void campaignScreenFrame() {
   render::beginOrtho2D(0, static_cast<float>(glWindow.windowWidth), 0, static_cast<float>(glWindow.windowHeight));
   ui::prepareScreenDrawing();
   bool kept = render::drawStill(ui::drawScreensStill, ui::screensStillKey(), glWindow.windowWidth,
-                                glWindow.windowHeight, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                                glWindow.windowHeight, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT) ==
+              render::StillResult::kept;
   // The tooltip is set while the widgets draw: a kept picture keeps the one of its drawing.
   if (kept) restoreStillTooltip();
   else rememberStillTooltip();
