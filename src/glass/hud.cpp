@@ -17,6 +17,7 @@
 #include "platform/win.h"
 #include "render/draw2d.h"
 #include "render/slots.h"
+#include "render/still.h"
 #include "render/text.h"
 #include "render/textures.h"
 #include "shell/actions.h"
@@ -47,7 +48,7 @@ static Box inside(const Box& b, double fx, double fy, double fw, double fh) {
 
 // The panels of the glass screen, window-relative.
 static Box resultsPanel() { return windowBox(0.01, 0.25, 0.67, 0.65); }
-static Box chooserPanel() { return windowBox(0.05, 0.03, 0.7, 0.24); }
+static Box chooserPanel() { return windowBox(0.03, 0.03, 0.67, 0.24); }  // clear of the table panel
 static Box tablePanel() { return windowBox(0.72, 0.02, 0.265, 0.94); }
 static Box letterGridPanel() { return windowBox(0.52, 0.05, 0.43, 0.3); }
 
@@ -104,7 +105,7 @@ void drawGlassPanelFrames() {
   if (glassView.chooserShown) bevel(chooserPanel());
   if (tableShown()) bevel(tablePanel());
   if (letterGridShown()) bevel(letterGridPanel());
-  if (!glassView.chooserShown && !tableShown()) {
+  if (!glassView.chooserShown && !tableShown() && !glassView.resultShown) {  // with the play HUD
     Box bar = windowBox(0.64, 0.56, 0.2, 0.021);
     render::setBlendMode(38);
     glDisable(GL_TEXTURE_2D);
@@ -168,8 +169,9 @@ static void drawKeyHints() {
   others += "  Tab ";
   others += "рекорды"_cp;
   colour(0.6f, 0.75f, 0.9f);
-  textLeft(moves.c_str(), 11, windowBox(0.62, 0.16, 0.23, 0.04));
-  textLeft(others.c_str(), 11, windowBox(0.62, 0.09, 0.23, 0.04));
+  // A little right of the settings menu panel, whose frame would touch them.
+  textLeft(moves.c_str(), 11, windowBox(0.63, 0.16, 0.23, 0.04));
+  textLeft(others.c_str(), 11, windowBox(0.63, 0.09, 0.23, 0.04));
 }
 
 // The chains and collections of this game by length and size, in two narrow columns either side
@@ -195,6 +197,39 @@ static void drawLiveColumns() {
   if (glassView.wellX >= colW + 8) drawLiveColumn(Box{glassView.wellX - colW - 4, y, colW, h}, game.chainHistogramGame, true);
   if (wellRight + colW + 8 <= static_cast<int>(0.62 * W))
     drawLiveColumn(Box{wellRight + 6, y, colW, h}, game.sizeHistogramGame, false);
+}
+
+// The points of the last collection while they fade, else the fall interval.
+static void drawPointsLine() {
+  char line[128];
+  if (game.lastShowTimer > 0 && game.lastPoints > 0) {
+    std::snprintf(line, sizeof line, "+%d  (%d %s)", game.lastPoints, game.lastCollected, "шт."_cp);
+    colour(0.5f, 1.0f, 0.6f, game.lastShowTimer > 500 ? 1.0f : static_cast<float>(game.lastShowTimer) / 500.0f);
+  } else {
+    std::snprintf(line, sizeof line, "%s %d %s", "падение"_cp, game.fallInterval, "мс"_cp);
+    colour(0.6f, 0.7f, 0.85f);
+  }
+  textCentred(line, 4, windowBox(0.62, 0.58, 0.24, 0.04));
+}
+
+static bool playHudShown() { return !glassView.chooserShown && !glassTableShown() && !glassView.resultShown; }
+
+uint64_t glassHudKey(uint64_t key) {
+  const int values[12] = {game.minLineLength, game.chainCount, game.chainBonus, game.bestPoints, game.score,
+                          game.stage, stageProgress(), game.campaignGlass, game.campaignResult,
+                          game.campaignGlass ? hookCampaignFence() : 0, glassView.resultShown, letterGridShown()};
+  key = render::mixKeyBytes(key, values, sizeof values);
+  key = render::mixKeyBytes(key, game.chainHistogramGame, sizeof game.chainHistogramGame);
+  key = render::mixKeyBytes(key, game.sizeHistogramGame, sizeof game.sizeHistogramGame);
+  for (int slot : {shell::kActionLeft, shell::kActionRight, shell::kActionRotate, shell::kActionDrop}) {
+    const shell::InputAction& a = shell::action(slot);
+    key = render::mixKey(key, static_cast<uint64_t>(static_cast<uint32_t>(a.key1)) << 32 | static_cast<uint32_t>(a.key2));
+  }
+  return key;
+}
+
+void drawGlassPointsOverlay() {
+  if (glassView.movingOnTop && playHudShown()) drawPointsLine();
 }
 
 static void drawPlayHud() {
@@ -225,14 +260,7 @@ static void drawPlayHud() {
   std::snprintf(line, sizeof line, "%5d", game.score);
   colour(1.0f, 1.0f, 1.0f);
   textCentred(line, 9, windowBox(0.72, 0.48, 0.13, 0.06));
-  if (game.lastShowTimer > 0 && game.lastPoints > 0) {
-    std::snprintf(line, sizeof line, "+%d  (%d %s)", game.lastPoints, game.lastCollected, "шт."_cp);
-    colour(0.5f, 1.0f, 0.6f, game.lastShowTimer > 500 ? 1.0f : static_cast<float>(game.lastShowTimer) / 500.0f);
-  } else {
-    std::snprintf(line, sizeof line, "%s %d %s", "падение"_cp, game.fallInterval, "мс"_cp);
-    colour(0.6f, 0.7f, 0.85f);
-  }
-  textCentred(line, 4, windowBox(0.62, 0.58, 0.24, 0.04));
+  if (!glassView.movingOnTop) drawPointsLine();
   if (game.campaignGlass && game.campaignResult == 2)
     std::snprintf(line, sizeof line, "%s%1d:100%%", "ограда"_cp, hookCampaignFence());
   else if (game.campaignGlass && game.campaignResult == 1)
@@ -356,9 +384,8 @@ static void drawLetterGrid() {
 }
 
 void drawGlassHud() {
-  glassView.animationMs += shell::frameMs();
   // The play HUD gives way to the panels that would cross it.
-  if (!glassView.chooserShown && !tableShown() && !glassView.resultShown) drawPlayHud();
+  if (playHudShown()) drawPlayHud();
   drawResultPanel();
   drawChooser();
   drawTable();

@@ -1,3 +1,4 @@
+// The glass settings menu (the pause): its rows, what each does, its keys and its drawing.
 #include "glass/menu.h"
 
 #include <GL/gl.h>
@@ -123,7 +124,18 @@ void stepSettingsMenu(bool left, bool right, bool turn, bool up, bool down, bool
     settingsMenu.escWasDown = 0;
   }
   settingsMenu.wasOpen = 1;
-  if (shell::textEntryActive()) return;  // the keys are typing the name; Esc ends the typing
+  if (shell::textEntryActive()) {  // the keys are typing the name; Enter or Esc ends the typing
+    settingsMenu.typingEnded = 1;
+    return;
+  }
+  if (settingsMenu.typingEnded) {
+    // The key that ended the typing neither starts it again (Enter) nor closes the menu (Esc):
+    // the menu waits until it is let go and drops the press its release gives.
+    const int* held = shell::keys.keyDown;
+    if (held[platform::VK_RETURN] || held[platform::VK_ESCAPE] || held[platform::VK_SPACE]) return;
+    settingsMenu.typingEnded = 0;
+    if (press || turn) return;
+  }
   if (escDown) {
     settingsMenu.escWasDown = 1;
   } else if (settingsMenu.escWasDown) {

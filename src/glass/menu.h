@@ -24,6 +24,7 @@ struct SettingsMenu {
   int nameEntryFlag = 0;  // the shell's text-entry result flag while the player types a name
   int wasOpen = 0;        // the menu was open at the last frame
   int escWasDown = 0;     // Esc went down while the menu was open; its release closes the menu
+  int typingEnded = 0;    // the name typing has ended; the Enter or Esc that ended it acts no further
 };
 extern SettingsMenu settingsMenu;
 

@@ -7,11 +7,14 @@
 
 #include "glass/game.h"
 #include "glass/grid.h"
+#include "glass/top20.h"
 #include "glass/variants.h"
 #include "glass/view.h"
 #include "render/draw2d.h"
 #include "render/slots.h"
+#include "render/still.h"
 #include "render/textures.h"
+#include "shell/shell.h"
 #include "shell/window.h"
 #include "ui/screens.h"
 #include "ui/widget.h"
@@ -246,7 +249,6 @@ static void updateMotion(const GlassGrid& g) {
 }
 
 static void drawFallingFigure(const GlassGrid& g) {
-  updateMotion(g);
   if (game.figurePos <= 0 || game.settleSteps > 0) return;
   float c = static_cast<float>(glassView.cellPx);
   float cx = cellX(g, game.figurePos) + c / 2, cy = cellY(g, game.figurePos) + c / 2;
@@ -309,7 +311,8 @@ static void drawGhost(const GlassGrid& g) {
 static void drawBlockingCell(const GlassGrid& g) {
   if (game.gameOverState == 0 || game.blockingCell <= 0 || game.blockingCell >= g.cellCount) return;
   float c = static_cast<float>(glassView.cellPx);
-  float pulse = 0.5f + 0.5f * std::sin(static_cast<float>(glassView.animationMs) * 0.012f);
+  // Under the game-over panels the mark holds still, so the still picture can be kept.
+  float pulse = glassView.movingOnTop ? 0.5f + 0.5f * std::sin(static_cast<float>(glassView.animationMs) * 0.012f) : 0.5f;
   float x = cellX(g, game.blockingCell), y = cellY(g, game.blockingCell);
   glDisable(GL_TEXTURE_2D);
   render::setBlendMode(38);
@@ -328,7 +331,7 @@ static void drawBlockingCell(const GlassGrid& g) {
 
 // The preview box of the next figure, right of the well.
 static void drawPreview(int W, int H) {
-  if (game.nextCentre <= 0 || glassView.chooserShown || glassTableShown()) return;
+  if (game.nextCentre <= 0 || glassView.chooserShown || glassView.resultShown || glassTableShown()) return;
   float c = static_cast<float>(glassView.cellPx < H * 0.045 ? glassView.cellPx : static_cast<int>(H * 0.045));
   float box = c * 3.6f;
   float x = static_cast<float>(W) * 0.63f, y = static_cast<float>(H) * 0.72f;
@@ -372,6 +375,57 @@ static void drawStoredPieces() {
   }
 }
 
+void prepareGlassDrawing(int inputFocus) {
+  // The glows and pulses stand still with the game while the window has no focus.
+  if (inputFocus == 1) glassView.animationMs += shell::frameMs();
+  const GlassGrid* g = game.grid;
+  if (g && g->cells && game.gameOverState == 0) updateMotion(*g);
+  bool covered = glassView.resultShown || glassView.chooserShown || glassView.menuOpen || glassTableShown() ||
+                 letterGridShown() || settingsMenuShown() || (ui::screens.exitPanel && ui::screens.exitPanel->visible);
+  glassView.movingOnTop = inputFocus == 1 && !covered;
+}
+
+uint64_t glassStillKey() {
+  if (!glassView.movingOnTop) return 0;
+  using render::mixKey;
+  const GlassGrid* g = game.grid;
+  uint64_t key = ui::treeKey(0x61a55);
+  const int layout[12] = {glassView.cellPx, glassView.wellX, glassView.wellY, glassView.darkGlass,
+                          glassView.chooserShown, glassView.storedPiecesShown, game.variant,
+                          game.backgroundOffset, game.nextCentre, game.bonusCooldown > 0,
+                          g ? g->width : 0, g ? g->height : 0};
+  key = render::mixKeyBytes(key, layout, sizeof layout);
+  key = render::mixKeyBytes(key, game.nextRing, sizeof game.nextRing);
+  for (const StoredPiece& p : game.bonusSlots) key = mixKey(mixKey(key, static_cast<uint64_t>(p.centre)), static_cast<uint64_t>(p.left));
+  if (g && g->cells && g->cellCount > 0)
+    key = render::mixKeyBytes(key, g->cells.get(), sizeof g->cells[0] * static_cast<std::size_t>(g->cellCount));
+  return glassHudKey(key);
+}
+
+static void drawMoving(const GlassGrid& g) {
+  drawRemoval(g);
+  if (game.gameOverState == 0) {
+    drawGhost(g);
+    drawFallingFigure(g);
+  }
+  drawBlockingCell(g);
+}
+
+void drawGlassMovingParts() {
+  if (!glassView.movingOnTop) return;
+  int W = shell::glWindow.windowWidth, H = shell::glWindow.windowHeight;
+  const GlassGrid* g = game.grid;
+  if (g && g->cells) {
+    render::beginOrtho2D(0, static_cast<float>(W), 0, static_cast<float>(H));
+    drawMoving(*g);
+    glDisable(GL_TEXTURE_2D);
+    render::setBlendMode(0);
+    glColor4f(1, 1, 1, 1);
+    render::endOrtho2D();
+  }
+  drawGlassPointsOverlay();
+}
+
 void drawGlassScene() {
   int W = shell::glWindow.windowWidth, H = shell::glWindow.windowHeight;
   render::beginOrtho2D(0, static_cast<float>(W), 0, static_cast<float>(H));
@@ -380,12 +434,7 @@ void drawGlassScene() {
   if (g && g->cells) {
     drawWellBack(*g);
     drawCells(*g);
-    drawRemoval(*g);
-    if (game.gameOverState == 0) {
-      drawGhost(*g);
-      drawFallingFigure(*g);
-    }
-    drawBlockingCell(*g);
+    if (!glassView.movingOnTop) drawMoving(*g);
   }
   drawPreview(W, H);
   drawStoredPieces();

@@ -129,11 +129,12 @@ void drawNameEntry(int x, int y, int width, int height, int fontNo) {
   // The letter keyboard: 3 rows of 11 keys in the lower part of the panel.
   int keyWidth = (width - 32 - (kLetterKeysPerRow - 1) * kKeyGapPx) / kLetterKeysPerRow;
   int keyHeight = lineHeight;
+  int keysBottom = y + std::max(12, lineHeight / 2);  // clear of the frame at any size
   for (int key = 1; key <= kLetterKeys; ++key) {
     int row = (key - 1) / kLetterKeysPerRow;
     int column = (key - 1) % kLetterKeysPerRow;
     int keyX = textX + column * (keyWidth + kKeyGapPx);
-    int keyY = y + 12 + (2 - row) * (keyHeight + kKeyGapPx);
+    int keyY = keysBottom + (2 - row) * (keyHeight + kKeyGapPx);
     bool selected = key == top20.selectedKey;
     int keyBegan = beginQuads();
     render::setBlendMode(38);

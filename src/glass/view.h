@@ -2,6 +2,8 @@
 // are shown, and the drawing and input steps the glass screen frame runs.
 #pragma once
 
+#include <cstdint>
+
 namespace support {
 struct DumpWriter;
 }
@@ -22,6 +24,9 @@ struct GlassView {
   int ghost = 0;           // a faint copy of the falling figure where it would land (a setting)
   int bothButtonsDown = 0; // both mouse buttons were down at the last frame (the pause toggle)
   int animationMs = 0;     // a free-running clock for glows and pulses
+  // Nothing covers the well this frame: what moves in it (the figure, its ghost, the removal,
+  // the blocking cell) and the fading points line are drawn over the still picture of the rest.
+  int movingOnTop = 0;
 };
 extern GlassView glassView;
 
@@ -36,9 +41,22 @@ void applyGlassPanelVisibility();
 // The game input of one focused frame; false when the two-button pause toggle acted (the frame
 // then ends without drawing).
 bool runGlassGameInput();
+// Once a drawn frame, before any drawing: advances the glows' clock and the figure's motion and
+// decides movingOnTop (inputFocus 0 = the pause veil covers everything).
+void prepareGlassDrawing(int inputFocus);
+// The still part of the scene; with movingOnTop the moving parts are left to drawGlassMovingParts.
 void drawGlassScene();
+// The key of the still picture of this frame (render/still.h): what the scene, the widgets and
+// the HUD draw in plain play; 0 (draw whole) while anything covers the well.
+uint64_t glassStillKey();
+// With movingOnTop: the moving parts and the fading points line, over everything drawn before.
+void drawGlassMovingParts();
 void drawGlassPanelFrames();
 void drawGlassHud();
+// The points line of drawGlassHud, when movingOnTop leaves it to the moving parts.
+void drawGlassPointsOverlay();
+// What the play HUD and the panel frames show, mixed into key.
+uint64_t glassHudKey(uint64_t key);
 
 // The result panel waits for the player and may be dismissed now (not during its key lock, a
 // name entry or the settings menu): the continue prompt then takes its keys.

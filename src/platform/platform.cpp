@@ -233,6 +233,20 @@ void swapBuffers(WindowHandle window) {
   if (window && window->sdl) SDL_GL_SwapWindow(window->sdl);
 }
 
+void limitSoftwareRendererThreads(int threads) {
+  if (threads < 1) threads = 1;
+  char value[16];
+  std::snprintf(value, sizeof value, "%d", threads);
+  setenv("LP_NUM_THREADS", value, 0);
+}
+
+int processorCount() {
+  long n = sysconf(_SC_NPROCESSORS_ONLN);
+  return n > 0 ? static_cast<int>(n) : 1;
+}
+
+void* glProcAddress(const char* name) { return name ? SDL_GL_GetProcAddress(name) : nullptr; }
+
 void minimiseWindow(WindowHandle window) {
   if (!window) return;
   if (state.scripted) {

@@ -53,6 +53,10 @@ bool makeDirectories(const std::string& path);
 bool changeDirectory(const std::string& path);
 
 // Window and context, in the order the shell creates them; each reports success.
+// Asks a software GL renderer (Mesa's llvmpipe) for at most this many rasteriser threads, unless
+// the user chose a number in the environment already. Must come before the window is created.
+void limitSoftwareRendererThreads(int threads);
+int processorCount();  // online processors, at least 1
 bool registerWindowClass(WindowProc proc);  // brings up the video system
 void unregisterWindowClass();
 WindowHandle createWindow(const char* title, int width, int height);
@@ -66,6 +70,9 @@ void deleteGLContext(WindowHandle window);
 void showWindow(WindowHandle window);  // shows, raises and focuses; the focus messages follow
 void destroyWindow(WindowHandle window);
 void swapBuffers(WindowHandle window);
+// The address of a GL extension's entry point in the current context (wglGetProcAddress); null
+// when the driver has none of that name.
+void* glProcAddress(const char* name);
 void minimiseWindow(WindowHandle window);
 void screenSize(int& width, int& height);
 

@@ -10,6 +10,7 @@
 
 #include "render/image.h"
 #include "render/prefetch.h"
+#include "render/still.h"
 #include "support/files.h"
 #include "support/log.h"
 
@@ -335,6 +336,7 @@ int reloadTexture(int slotNumber, const char* fileName, int mipMode) {
   slot.height = checked.height;
   slot.bitsPerPixel = checked.bitsPerPixel;
   deferTexture(slot, fileName, mipMode);
+  forgetStill();  // the slot may keep its texture name for the new picture
   return slot.glName != 0 ? 1 : 0;
 }
 

@@ -10,6 +10,7 @@
 #include "glass/view.h"
 #include "glass/top20.h"
 #include "render/screenshot.h"
+#include "render/still.h"
 #include "shell/input.h"
 #include "shell/shell.h"
 #include "shell/startup.h"
@@ -35,6 +36,7 @@ static const char kUsage[] =
     "  --script FILE     feed timed input from FILE (see README)\n"
     "  --record FILE     write this session's input and frame times to FILE\n"
     "  --stats           print frame-time statistics and peak memory at exit\n"
+    "  --redraw          draw every frame whole (no kept still picture), for comparisons\n"
     "  --gallery FILE    draw every picture and font into FILE (PNG) and exit\n"
     "  --help            show this help and exit\n"
     "  --version         show the version and exit\n";
@@ -89,6 +91,8 @@ int parseCommandLine(int argc, char** argv) {
       o.galleryPath = file;
     } else if (std::strcmp(arg, "--stats") == 0) {
       o.stats = true;
+    } else if (std::strcmp(arg, "--redraw") == 0) {
+      render::stillLayer.enabled = 0;
     } else {
       std::fprintf(stderr, "brovka: unknown option '%s'\nTry 'brovka --help'.\n", arg);
       return 2;
@@ -264,6 +268,8 @@ void finishHarness() {
     float max = *std::max_element(v.begin(), v.end());
     std::printf("%s frames %zu  p50 %.3f ms  p99 %.3f ms  max %.3f ms\n", kScreens[s], v.size(), p50, p99, max);
   }
+  std::printf("still picture: %d frames put back, %d drawn, %d taken\n", render::stillLayer.framesKept,
+              render::stillLayer.framesDrawn, render::stillLayer.captures);
   audio::printSoundStats();
   std::printf("peak RSS %ld KB\n", peakResidentKb());
 }

@@ -12,6 +12,7 @@
 #include "render/gallery.h"
 #include "render/prefetch.h"
 #include "render/slots.h"
+#include "render/still.h"
 #include "render/text.h"
 #include "render/textures.h"
 #include "shell/harness.h"
@@ -84,6 +85,29 @@ void setTooltip(const char* title, const char* line1, const char* line2, const c
 
 void clearTooltip() {
   tooltip.tooltipTitle = tooltip.tooltipLine1 = tooltip.tooltipLine2 = tooltip.tooltipLine3 = nullptr;
+}
+
+// The tooltip of the frame whose widgets drew the kept still picture.
+static Tooltip stillTooltip;
+
+static void rememberStillTooltip() {
+  const char* lines[4] = {tooltip.tooltipTitle, tooltip.tooltipLine1, tooltip.tooltipLine2, tooltip.tooltipLine3};
+  const char** kept[4] = {&stillTooltip.tooltipTitle, &stillTooltip.tooltipLine1, &stillTooltip.tooltipLine2,
+                          &stillTooltip.tooltipLine3};
+  for (int i = 0; i < 4; ++i) {
+    std::memcpy(stillTooltip.buffers[i], tooltip.buffers[i], kTooltipBufferSize);
+    *kept[i] = lines[i] ? stillTooltip.buffers[i] : nullptr;
+  }
+}
+
+static void restoreStillTooltip() {
+  const char* lines[4] = {stillTooltip.tooltipTitle, stillTooltip.tooltipLine1, stillTooltip.tooltipLine2,
+                          stillTooltip.tooltipLine3};
+  const char** now[4] = {&tooltip.tooltipTitle, &tooltip.tooltipLine1, &tooltip.tooltipLine2, &tooltip.tooltipLine3};
+  for (int i = 0; i < 4; ++i) {
+    std::memcpy(tooltip.buffers[i], stillTooltip.buffers[i], kTooltipBufferSize);
+    *now[i] = lines[i] ? tooltip.buffers[i] : nullptr;
+  }
 }
 
 void drawTooltip(const ui::Widget* panel) {
@@ -180,6 +204,19 @@ void drawDebugOverlay() {
 static int wheelBackThisFrame = 0;
 static int wheelForwardThisFrame = 0;
 
+// What the glass screen draws that may hold still from frame to frame: the scene, the widgets,
+// the panels, the HUD and the pause veil.
+static int stillFrameFocus = 1;
+static void drawGlassStill() {
+  glass::drawGlassScene();
+  render::beginOrtho2D(0, static_cast<float>(glWindow.windowWidth), 0, static_cast<float>(glWindow.windowHeight));
+  ui::drawWidgetTree();
+  glass::drawGlassPanelFrames();
+  render::endOrtho2D();
+  glass::drawGlassHud();
+  if (stillFrameFocus == 0) drawPauseOverlay();
+}
+
 void glassScreenFrame(int inputFocus) {
   glass::finishSettingsTextEntry();
   glass::applyGlassPanelVisibility();
@@ -203,14 +240,13 @@ void glassScreenFrame(int inputFocus) {
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
   glClearDepth(1.0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glass::drawGlassScene();
+  // The pointer is routed before the still part: a kept still picture skips the drawing, not
+  // the routing.
   ui::routePointer(inputFocus == 1 ? ui::frameInput.click : 0, nullptr);
-  render::beginOrtho2D(0, static_cast<float>(glWindow.windowWidth), 0, static_cast<float>(glWindow.windowHeight));
-  ui::drawWidgetTree();
-  glass::drawGlassPanelFrames();
-  render::endOrtho2D();
-  glass::drawGlassHud();
-  if (inputFocus == 0) drawPauseOverlay();
+  glass::prepareGlassDrawing(inputFocus);
+  stillFrameFocus = inputFocus;
+  render::drawStill(drawGlassStill, glass::glassStillKey(), glWindow.windowWidth, glWindow.windowHeight);
+  glass::drawGlassMovingParts();
   if (shell.debugOverlayOn == 1) drawDebugOverlay();
 }
 
@@ -230,7 +266,13 @@ void campaignScreenFrame() {
   glViewport(0, 0, glWindow.windowWidth, glWindow.windowHeight);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   render::beginOrtho2D(0, static_cast<float>(glWindow.windowWidth), 0, static_cast<float>(glWindow.windowHeight));
-  ui::drawWidgetTree();
+  ui::prepareScreenDrawing();
+  bool kept = render::drawStill(ui::drawScreensStill, ui::screensStillKey(), glWindow.windowWidth,
+                                glWindow.windowHeight);
+  // The tooltip is set while the widgets draw: a kept picture keeps the one of its drawing.
+  if (kept) restoreStillTooltip();
+  else rememberStillTooltip();
+  ui::drawScreenAnimations();
   drawTooltip(ui::screens.noticeStrip);
   if (shell.freeHandMode != 1) ui::drawPointer(shell.cursorX, shell.cursorY);
   render::endOrtho2D();

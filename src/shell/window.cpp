@@ -8,6 +8,7 @@
 #include <string>
 
 #include "render/slots.h"
+#include "render/still.h"
 #include "render/text.h"
 #include "render/textures.h"
 #include "shell/actions.h"
@@ -27,6 +28,7 @@ GLWindow glWindow;
 static constexpr const char* kWindowTitle = "br-ROVKA";
 static constexpr int kColourBits = 24;
 static constexpr int kDepthBits = 16;
+static constexpr long kPixelsPerRendererThread = 160000;
 static constexpr int kMinWidth = 300, kMaxWidth = 4000;
 static constexpr int kMinHeight = 200, kMaxHeight = 3000;
 
@@ -86,7 +88,18 @@ static int failCreate(const char* what) {
   return 0;
 }
 
+// Threads of a software renderer by window size: each thread wakes for every frame, and on a
+// small window the waking costs more than the pixels it shares out.
+static int rendererThreadsFor(int width, int height) {
+  long pixels = static_cast<long>(width) * height;
+  long threads = (pixels + kPixelsPerRendererThread - 1) / kPixelsPerRendererThread;
+  long cores = processorCount();
+  if (threads < 2) threads = 2;
+  return static_cast<int>(threads < cores ? threads : cores);
+}
+
 int createGLWindow(int width, int height) {
+  limitSoftwareRendererThreads(rendererThreadsFor(width, height));
   if (!registerWindowClass(windowProc)) {
     messageBox("not RegisterClass", "Error", MB_OK | MB_ICONWARNING);
     return 0;
@@ -156,6 +169,7 @@ void releaseGLObjects() {
   render::releaseFonts();
   ui::releaseScreens();
   render::releaseAllTextures();
+  render::releaseStillLayer();
 }
 
 void killGLWindow() {

@@ -9,6 +9,7 @@
 #include "glass/stages.h"
 #include "render/draw2d.h"
 #include "render/slots.h"
+#include "render/still.h"
 #include "render/text.h"
 #include "render/textures.h"
 #include "shell/shell.h"
@@ -142,12 +143,33 @@ static float selectionPulse() {
   return 0.5f + 0.5f * std::sin(phaseMs / 1200.0f * 6.2831853f);
 }
 
-static void selectionFrame(float x, float y, float wd, float ht, float pulse) {
+static void drawSelectionFrame(float x, float y, float wd, float ht, float pulse) {
   flat();
   glColor4f(1.0f, 0.95f, 0.45f, 0.55f + 0.45f * pulse);
   glLineWidth(2.0f);
   render::drawQuad(x + 1, y + 1, wd - 2, ht - 2, 0);
   glLineWidth(1.0f);
+}
+
+// What moves on the title screen: drawn over the still picture of the rest when nothing covers
+// the screen. The callbacks only note where; a kept picture keeps what its drawing noted.
+struct ScreenAnimations {
+  bool onTop = false;
+  bool snow = false;
+  float snowBox[4] = {0, 0, 0, 0};
+  bool selection = false;
+  float selectionBox[4] = {0, 0, 0, 0};
+};
+static ScreenAnimations animations;
+
+static void selectionFrame(float x, float y, float wd, float ht, float pulse) {
+  if (!animations.onTop) {
+    drawSelectionFrame(x, y, wd, ht, pulse);
+    return;
+  }
+  animations.selection = true;
+  const float box[4] = {x, y, wd, ht};
+  for (int i = 0; i < 4; ++i) animations.selectionBox[i] = box[i];
 }
 
 static void selectionFrame(const Widget* w, float pulse) {
@@ -166,8 +188,7 @@ static float hashUnit(int i, int salt) {
   return static_cast<float>(v & 0xFFFF) / 65535.0f;
 }
 
-static void drawSnow(const Widget* w) {
-  float ht = static_cast<float>(w->height), wd = static_cast<float>(w->width);
+static void drawSnow(float wd, float ht) {
   float fallPx = kSnowFallPxPerMs * static_cast<float>(shell::frameClock.nowTickMs % 1000000u);
   flat();
   float unit = ht / 600.0f;
@@ -212,7 +233,40 @@ void drawTitleBackground(Widget* w) {
     render::drawColourGradientV(0.2f, 0.8f, 0.6f, 0.12f, 0.0f, x, y + ht * 0.60f, wd, ht * 0.12f, 1);
     render::drawColourGradientV(0.75f, 0.85f, 1.0f, 0.0f, 0.30f, x, y, wd, ht * 0.40f, 1);
   }
-  drawSnow(w);
+  if (!animations.onTop) {
+    drawSnow(wd, ht);
+    return;
+  }
+  animations.snow = true;
+  animations.snowBox[2] = wd;
+  animations.snowBox[3] = ht;
+}
+
+void prepareScreenDrawing() {
+  animations.onTop = !(screens.exitPanel && screens.exitPanel->visible);
+}
+
+uint64_t screensStillKey() {
+  if (!animations.onTop || !screens.heroChoiceScreen || !screens.heroChoiceScreen->visible) return 0;
+  uint64_t key = treeKey(0x7171e);
+  key = render::mixKey(key, reinterpret_cast<uintptr_t>(screens.selectedWidget));
+  key = render::mixKey(key, static_cast<uint64_t>(screens.darkGlass) << 1 | (shell::shell.freeHandMode & 1));
+  return key;
+}
+
+void drawScreensStill() {
+  animations.snow = false;
+  animations.selection = false;
+  drawWidgetTree();
+}
+
+void drawScreenAnimations() {
+  if (!animations.onTop) return;
+  if (animations.snow) drawSnow(animations.snowBox[2], animations.snowBox[3]);
+  if (animations.selection) {
+    const float* b = animations.selectionBox;
+    drawSelectionFrame(b[0], b[1], b[2], b[3], selectionPulse());
+  }
 }
 
 void drawTitleBar(Widget* w) {

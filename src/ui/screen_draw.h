@@ -2,6 +2,8 @@
 // the exit panel, the glass title line, and the pointer.
 #pragma once
 
+#include <cstdint>
+
 #include "ui/widget.h"
 
 namespace ui {
@@ -42,6 +44,17 @@ void drawExitQuitHint(Widget* w);
 
 // The glass screen's title line.
 void drawGlassTitleLine(Widget* w);
+
+// Once a drawn frame of the title screen, before the widget tree: decides whether the animated
+// parts (the snow, the pulse of the selection) are drawn over the still picture of the rest,
+// which they are unless the exit panel lies over the screen.
+void prepareScreenDrawing();
+// The key of the still picture of the screens (render/still.h); 0 when it is not to be kept.
+uint64_t screensStillKey();
+// The widget tree as the still part of the frame (noting where the animated parts go).
+void drawScreensStill();
+// Those animated parts, after the widget tree.
+void drawScreenAnimations();
 
 // The custom pointer: a 32 x 32 picture whose top-left corner is at the cursor.
 void drawPointer(int cursorX, int cursorY);

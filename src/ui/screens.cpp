@@ -184,7 +184,7 @@ static void buildGlassScreen() {
   g.chooserCells = make(g.chooser, nullptr, nullptr, 0.05f, 0.03f, 0.9f, 0.68f, kAnchorLowerLeft, R);
   grid(make(g.chooserCells, cb.chooserCell, 0, 0, 0.3333f, 1, kAnchorUpperLeft, R), 0, 0, 3, 1, 1, 0);
 
-  g.variantChooser = make(screen, cb.variantChooser, 0.05f, 0.03f, 0.7f, 0.24f, kAnchorLowerLeft, W, 0);
+  g.variantChooser = make(screen, cb.variantChooser, 0.03f, 0.03f, 0.67f, 0.24f, kAnchorLowerLeft, W, 0);
   make(g.variantChooser, cb.variantChooserTitle, 0.1f, 0.66f, 0.8f, 0.32f, kAnchorLowerLeft, R);
   g.variantChooserCells = make(g.variantChooser, nullptr, nullptr, 0.05f, 0.33f, 0.9f, 0.32f, kAnchorLowerLeft, R);
   grid(make(g.variantChooserCells, cb.variantChooserCell, 0, 0, 0.1667f, 1, kAnchorUpperLeft, R), 0, 0, 6, 1, 1, 0);
@@ -198,7 +198,9 @@ static void buildGlassScreen() {
 
   WidgetCallbacks title = cb.titleLine;
   if (!title.draw) title.draw = drawGlassTitleLine;
-  g.titleLine = make(screen, title, 0, 0, 0.25f, 0.02f, kAnchorUpperRight, W);
+  // The line moves left of its box where the corner strip's buttons would cover it: it is not
+  // clipped to the box (its text stays inside the window).
+  g.titleLine = insideOnly(make(screen, title, 0, 0, 0.25f, 0.02f, kAnchorUpperRight, W));
 }
 
 static void buildCornerStrip() {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <new>
 
+#include "render/still.h"
 #include "shell/shell.h"
 
 namespace ui {
@@ -245,6 +246,18 @@ void drawWidgetTree() {
   glMatrixMode(GL_MODELVIEW);
   glPopMatrix();
 }
+
+static uint64_t widgetKey(const Widget* w, uint64_t key) {
+  if (!w->visible) return key;
+  const int state[6] = {w->x, w->y, w->width, w->height, w->hovered, w->index};
+  key = render::mixKeyBytes(key, state, sizeof state);
+  key = render::mixKey(key, reinterpret_cast<uintptr_t>(w));
+  for (const Widget* c : w->children)
+    if (c) key = widgetKey(c, key);
+  return key;
+}
+
+uint64_t treeKey(uint64_t key) { return widgetKey(&rootWidget, key); }
 
 // ---- pointer routing ----------------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 // a keyboard selection along its links.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace ui {
@@ -72,6 +73,9 @@ void linkPanels(Widget* upper, Widget* lower);
 
 // Draws the tree over the whole window, each draw callback clipped to its widget's box.
 void drawWidgetTree();
+// What the drawn widgets show as far as the tree knows it: the rectangle, hover and visibility of
+// every shown widget, mixed into key (for the still picture of a screen).
+uint64_t treeKey(uint64_t key);
 // Hover and click over the tree: button 0 = no press this frame. designated, when given, counts
 // as the widget under the pointer. Returns 1 when a click callback ran.
 int routePointer(int button, Widget* designated);

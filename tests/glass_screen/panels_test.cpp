@@ -138,4 +138,42 @@ TEST_F(GlassScreenProgram, EverySettingsRowDoesWhatItSays) {
   shell::shell.quitRequested = 0;
 }
 
+// Typing the player's name from the menu with the keyboard: the Enter that accepts the name does
+// not start the typing again on its release, and the Esc that cancels it leaves the menu open.
+TEST_F(GlassScreenProgram, TheKeyThatEndsTheNameTypingActsNoFurther) {
+  using platform::WM_CHAR;
+  using platform::WM_KEYDOWN;
+  using platform::WM_KEYUP;
+  auto key = [](uint32_t message, int code) { shell::windowProc(nullptr, message, static_cast<uintptr_t>(code), 0); };
+  // A key as the window system gives it: Enter and Esc bring their character with the press.
+  auto press = [&](int code, int character) {
+    key(WM_KEYDOWN, code);
+    if (character) key(WM_CHAR, character);
+    frames(2);
+    key(WM_KEYUP, code);
+    frames(8);
+  };
+  openSettingsMenu();
+  frames(1);
+  settingsMenu.selected = kMenuPlayerName;
+  press(platform::VK_RETURN, 13);
+  ASSERT_TRUE(shell::textEntryActive());
+  for (char c : std::string("Ёж"_cp)) key(WM_CHAR, static_cast<unsigned char>(c));
+  press(platform::VK_RETURN, 13);
+  EXPECT_FALSE(shell::textEntryActive());
+  EXPECT_EQ(top20.lastName, std::string("Ёж"_cp));
+  EXPECT_TRUE(settingsMenuShown());
+
+  press(platform::VK_RETURN, 13);
+  ASSERT_TRUE(shell::textEntryActive());
+  key(WM_CHAR, 'x');
+  press(platform::VK_ESCAPE, 27);
+  EXPECT_FALSE(shell::textEntryActive());
+  EXPECT_EQ(top20.lastName, std::string("Ёж"_cp));
+  EXPECT_TRUE(settingsMenuShown());
+  // The menu's keys work again: Esc closes it.
+  press(platform::VK_ESCAPE, 27);
+  EXPECT_FALSE(settingsMenuShown());
+}
+
 }  // namespace
