@@ -5,6 +5,9 @@
 #include <AL/alc.h>
 
 #include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "audio/soundpack.h"
 #include "platform/platform.h"
@@ -46,7 +49,31 @@ static void placeListener() {
   alListenerfv(AL_ORIENTATION, orientation);
 }
 
-static void warn(const char* text) { platform::messageBox(text, "Error", platform::MB_OK | platform::MB_ICONWARNING); }
+// The messages of an opening made ahead on a worker thread wait here until initSound shows them.
+struct SoundBox {
+  std::string text;
+  std::string caption;
+  unsigned flags = 0;
+};
+
+struct EarlyOpening {
+  std::thread worker;
+  bool holding = false;  // the worker's boxes go to boxes (only the worker runs while it is set)
+  std::vector<SoundBox> boxes;
+  int result = 0;  // 1 opened with the pack loaded
+
+  ~EarlyOpening() {
+    if (worker.joinable()) worker.join();
+  }
+};
+static EarlyOpening early;
+
+static void showBox(const char* text, const char* caption, unsigned flags) {
+  if (early.holding) early.boxes.push_back(SoundBox{text, caption, flags});
+  else platform::messageBox(text, caption, flags);
+}
+
+static void warn(const char* text) { showBox(text, "Error", platform::MB_OK | platform::MB_ICONWARNING); }
 
 // 1 when the device is open with its context current; 0 on failure, and *reported then tells
 // whether the failure was already shown to the player.
@@ -87,23 +114,54 @@ static int openDevice(bool* reported) {
   return 1;
 }
 
-void initSound() {
+// Opens the device and loads the pack; 1 when sound can play. Failures are shown (or held) once.
+static int openSound() {
   sound.soundEnabled = 0;
   bool reported = false;
   bool opened = openDevice(&reported);
   platform::pinLoadedLibraries();  // the back-end libraries the device opened stay until exit
   if (!opened) {
     // One box per failure: the device's own text when it gave one.
-    if (!reported) platform::messageBox("not InitOpenAL", "err", platform::MB_OK);
-    return;
+    if (!reported) showBox("not InitOpenAL", "err", platform::MB_OK);
+    return 0;
   }
   if (!loadSoundPack(sound.soundBuffers, kSoundListPath)) {
-    platform::messageBox("not LoadPackWAV", "err", platform::MB_OK);
+    showBox("not LoadPackWAV", "err", platform::MB_OK);
     shutdownSound();
-    return;
+    return 0;
   }
+  return 1;
+}
+
+void startSoundEarly() {
+  if (early.worker.joinable() || sound.device) return;
+  early.holding = true;
+  early.boxes.clear();
+  early.worker = std::thread([] { early.result = openSound(); });
+}
+
+void initSound() {
+  int opened = 0;
+  if (early.worker.joinable()) {
+    early.worker.join();
+    early.holding = false;
+    for (const SoundBox& box : early.boxes) platform::messageBox(box.text.c_str(), box.caption.c_str(), box.flags);
+    early.boxes.clear();
+    opened = early.result;
+  } else {
+    opened = openSound();
+  }
+  if (!opened) return;
   sound.soundEnabled = 1;
   placeListener();
+}
+
+void abandonEarlySound() {
+  if (!early.worker.joinable()) return;
+  early.worker.join();
+  early.holding = false;
+  early.boxes.clear();
+  shutdownSound();
 }
 
 // Sound is unavailable without a device, and for the one operation that meets a pending AL error

@@ -31,7 +31,12 @@ struct SoundStats {
 extern SoundStats soundStats;
 
 // Opens the device and loads the pack "res/base/zvu_start.txt"; reports a failure once by message box.
+// After startSoundEarly it takes that opening's result and shows its boxes now, in their order.
 void initSound();
+// Starts the opening of initSound on a worker thread, its message boxes held for initSound.
+void startSoundEarly();
+// Ends an early opening whose initSound will not come (start-up failed before it).
+void abandonEarlySound();
 // Creates the three sources at their places in front of the listener, each holding sound 1.
 void createSources();
 // Restarts source with sound soundNumber (0 or above 300: the buffer it already has), a gain and a

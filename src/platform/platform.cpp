@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <deque>
+#include <string>
+#include <vector>
 
 #include "platform/gamepad.h"
 #include "support/text.h"
@@ -176,12 +178,18 @@ bool choosePixelFormat(WindowHandle window, int colourBits, int depthBits) {
 
 bool setPixelFormat(WindowHandle window) { return window != nullptr; }
 
-static int pinLibrary(struct dl_phdr_info* info, size_t, void*) {
-  if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+static int listLibrary(struct dl_phdr_info* info, size_t, void* names) {
+  if (info->dlpi_name && info->dlpi_name[0]) static_cast<std::vector<std::string>*>(names)->push_back(info->dlpi_name);
   return 0;
 }
 
-void pinLoadedLibraries() { dl_iterate_phdr(pinLibrary, nullptr); }
+void pinLoadedLibraries() {
+  // The names are taken first and pinned after the walk: a dlopen inside the walk would take the
+  // loader's locks in the opposite order to a dlopen on another thread.
+  std::vector<std::string> names;
+  dl_iterate_phdr(listLibrary, &names);
+  for (const std::string& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
 
 bool createGLContext(WindowHandle window) {
   if (!window) return false;

@@ -329,9 +329,9 @@ int runProgram() {
   support::seedRandom(harness.seedUsed);
   chooseWindowSize();
   loadLabelTable(kLabelFile);
-  startLoading(glWindow.windowHeight);
   noteStartupStep("size+labels");
   if (!createGLWindow(glWindow.windowWidth, glWindow.windowHeight)) {
+    audio::abandonEarlySound();
     render::stopPrefetch();
     finishHarness();
     return 0;

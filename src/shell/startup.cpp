@@ -73,6 +73,7 @@ static constexpr int kFirstScreenSlots[] = {
 };
 
 void startLoading(int windowHeight) {
+  audio::startSoundEarly();
   // Pictures, sheets and files are big blocks that live a moment: a fixed threshold keeps each in
   // its own mapping, so freeing one gives its memory back instead of leaving it in a heap.
   mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);

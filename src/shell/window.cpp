@@ -106,6 +106,8 @@ int createGLWindow(int width, int height) {
   }
   glWindow.classRegistered = true;
   noteStartupStep("video");
+  // Only now: starting the display may fork a helper, and no other thread may run across that.
+  startLoading(height);
   glWindow.windowHandle = createWindow(kWindowTitle, width, height);
   if (!glWindow.windowHandle) return failCreate("not CreateWindowEx");
   glWindow.deviceContext = getDeviceContext(glWindow.windowHandle);
