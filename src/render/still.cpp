@@ -247,7 +247,7 @@ StillResult drawStill(void (*draw)(), uint64_t key, int width, int height, unsig
   stillLayer.lastKey = key;
   const unsigned depthOnly = clearMask & ~static_cast<unsigned>(GL_COLOR_BUFFER_BIT);
   if (key == stillLayer.keptKey && sameSize) {
-    if (depthOnly) glClear(depthOnly);
+    // Nothing drawn over a kept picture tests depth: the next drawn frame clears it.
     putBack(width, height);
     ++stillLayer.framesKept;
     return StillResult::kept;

@@ -48,7 +48,8 @@ enum class StillResult {
 
 // Clears the window (clearMask as glClear takes it) and draws the still part of a frame at the
 // window's size. key 0: draw() runs, nothing is kept. When key is the kept picture's, the picture
-// is copied into the window (which makes clearing its colour needless) and draw() does not run.
+// is copied into the window instead (no clearing: what is drawn over it tests no depth) and draw()
+// does not run.
 // Otherwise draw() runs: only inside changed->rectangle when changed->baseKey is the kept
 // picture's, else over the whole window; its result is kept for the frames after.
 StillResult drawStill(void (*draw)(), uint64_t key, int width, int height, unsigned clearMask,
