@@ -4,10 +4,12 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "glass/game.h"
 #include "glass/grid.h"
+#include "glass/menu.h"
 #include "glass/top20.h"
 #include "glass/variants.h"
 #include "glass/view.h"
@@ -377,8 +379,9 @@ static void drawStoredPieces() {
 }
 
 void prepareGlassDrawing(int inputFocus) {
-  // The glows and pulses stand still with the game while the window has no focus.
-  if (inputFocus == 1) {
+  // The glows and pulses stand still with the game while the window has no focus or the menu
+  // pauses it.
+  if (inputFocus == 1 && !glassView.menuOpen) {
     glassView.animationMs += shell::frameMs();
     ++glassView.focusedFrames;
   }
@@ -402,6 +405,39 @@ static GlassStillParts stillNow, stillKept;
 static constexpr double kHudBandFromW = 0.56;
 static constexpr int kPartMarginPx = 2;
 
+// What the moving parts show (drawn under a panel, they belong to the still part).
+static uint64_t movingKey(uint64_t key) {
+  const int state[22] = {game.figurePos, game.figureCentre, game.fallTimer, game.fallInterval, game.turnAnimation,
+                         game.removalTimer, game.removedCount, game.settleSteps, game.gameOverState,
+                         game.blockingCell, game.brushCharges, glassView.ghost, glassSettings.discreteStep,
+                         glassSettings.turnCounterClockwise, motion.smooth, game.lastShowTimer, game.lastPoints,
+                         game.lastCollected, glassView.animationMs, game.grid ? game.grid->cellCount : 0,
+                         game.entryDelay, game.dropLock};
+  key = render::mixKeyBytes(key, state, sizeof state);
+  key = render::mixKeyBytes(key, game.figureRing, sizeof game.figureRing);
+  int n = game.removedCount < kRemovedCapacity ? game.removedCount : kRemovedCapacity;
+  if (n > 0) {
+    key = render::mixKeyBytes(key, game.removedCells, sizeof game.removedCells[0] * static_cast<std::size_t>(n));
+    key = render::mixKeyBytes(key, game.removedColours, sizeof game.removedColours[0] * static_cast<std::size_t>(n));
+  }
+  return key;
+}
+
+static uint64_t playKey();
+
+// The settings menu pauses the game: the picture changes with the menu's rows and the pointer.
+static uint64_t pausedKey() {
+  if (glassView.resultShown || glassView.chooserShown || glassTableShown() || letterGridShown()) return 0;
+  uint64_t key = movingKey(render::mixKey(playKey(), 0x9a05e));
+  stillNow.base = 0;  // drawn whole when it changes
+  char buffer[128];
+  for (int i = 0; i < kMenuItemCount; ++i) {
+    const char* text = menuItemText(i, buffer, sizeof buffer);
+    if (text) key = render::mixKeyBytes(key, text, std::strlen(text));
+  }
+  return render::mixKey(key, static_cast<uint64_t>(settingsMenu.selected));
+}
+
 uint64_t glassStillKey() {
   using render::mixKey;
   // Without the focus the game stands still: the picture changes only with the pointer's hover
@@ -412,8 +448,14 @@ uint64_t glassStillKey() {
   }
   if (!glassView.movingOnTop) {
     stillNow.base = 0;
-    return 0;
+    return glassView.menuOpen ? pausedKey() : 0;
   }
+  return playKey();
+}
+
+// The still part of plain play, by parts (stillNow), and the key of them all.
+static uint64_t playKey() {
+  using render::mixKey;
   const GlassGrid* g = game.grid;
   const int layout[9] = {glassView.cellPx, glassView.wellX, glassView.wellY, glassView.darkGlass,
                          glassView.chooserShown, glassView.storedPiecesShown, game.variant, game.backgroundOffset,
