@@ -27,7 +27,7 @@ shot() {
     --script script.txt >/dev/null 2>&1) || echo "docs: replay of $session failed" >&2
 }
 
-shot variant1 30 title 1100 game-over
+shot variant1 30 title 1250 game-over
 shot stage 2500 play 4049 stage-done
 shot menu_pause 240 settings-menu
 shot variant3 400 variant3

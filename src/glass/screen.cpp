@@ -143,6 +143,9 @@ bool runGlassGameInput() {
   // A result panel also gives way to a click and to the turn of the mouse scheme. The keys take
   // their own way (the continue prompt); a turn key still held from play must not dismiss it.
   if (resultPanelDismissable() && (click || (turn && !turnKeyHeld()))) {
+    // The click that goes on is not also a step of the next figure or the chooser when the
+    // mouse scheme reports it, half a second later.
+    if (click) dropWaitingClick(gesturePad.buttons[0]);
     continueAfterPanel();
     return true;
   }

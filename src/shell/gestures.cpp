@@ -107,6 +107,12 @@ static void resetPress(ButtonGesture& b) {
   b.holdKind = 0;
 }
 
+void dropWaitingClick(ButtonGesture& b) {
+  if (b.clickStage > 1 || b.firstClickTick == 0) return;
+  b.clickStage = 0;
+  b.firstClickTick = 0;
+}
+
 static void reportEvent(ButtonGesture& b, int event, int64_t now) {
   resetPress(b);
   b.event = event;

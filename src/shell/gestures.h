@@ -110,6 +110,9 @@ extern GlassGestureSignals glassGestureSignals;
 void runGestureStep(GesturePad& pad, int64_t now, int& outWheelBack, int& outWheelForward);
 // 1 when the held button's auto-repeat interval has elapsed.
 int repeatDue(ButtonGesture& button, int64_t now);
+// Forgets a single click still waiting out the double-click window: the screen has already taken
+// it (a click that closed a panel is not also reported as a move afterwards).
+void dropWaitingClick(ButtonGesture& button);
 // A wheel notch from the window procedure (delta 120 a notch, negative = back).
 void addWheelNotch(WheelState& wheel, int delta, int64_t now);
 // The middle button went down / up (the wheel was pressed or released).

@@ -71,6 +71,27 @@ TEST_F(GlassScreenProgram, StageResultPanelWaitsAndEnterStartsStageTwo) {
   EXPECT_EQ(glassView.resultShown, 0);
 }
 
+// The mouse scheme reports a single left click half a second late as "figure left"; the click
+// that closed the stage result must not also move the next stage's first figure.
+TEST_F(GlassScreenProgram, TheClickThatClosesTheStageResultMovesNothing) {
+  frames(40);
+  ASSERT_NE(game.figurePos, 0);
+  const int spawnColumn = game.figurePos % game.grid->width;
+  game.stageCubes = game.stageTarget;
+  game.stagePause = kStagePauseMs;
+  frames(120);
+  ASSERT_TRUE(game.awaitingPlayer);
+  shell::windowProc(nullptr, platform::WM_LBUTTONDOWN, 0, 0);
+  frames(2);
+  shell::windowProc(nullptr, platform::WM_LBUTTONUP, 0, 0);
+  frames(25);  // the click action's 250 ms window: the panel closes
+  EXPECT_FALSE(game.awaitingPlayer);
+  EXPECT_EQ(game.stage, 2);
+  frames(60);  // past the mouse scheme's 550 ms
+  ASSERT_NE(game.figurePos, 0);
+  EXPECT_EQ(game.figurePos % game.grid->width, spawnColumn);
+}
+
 TEST_F(GlassScreenProgram, ChooserCyclesAndStartsTheChosenVariant) {
   chooseMenuItem(kMenuChangeField);
   frames(2);
