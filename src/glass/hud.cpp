@@ -219,13 +219,16 @@ uint64_t glassHudKey(uint64_t key) {
                           game.stage, stageProgress(), game.campaignGlass, game.campaignResult,
                           game.campaignGlass ? hookCampaignFence() : 0, glassView.resultShown, letterGridShown()};
   key = render::mixKeyBytes(key, values, sizeof values);
-  key = render::mixKeyBytes(key, game.chainHistogramGame, sizeof game.chainHistogramGame);
-  key = render::mixKeyBytes(key, game.sizeHistogramGame, sizeof game.sizeHistogramGame);
   for (int slot : {shell::kActionLeft, shell::kActionRight, shell::kActionRotate, shell::kActionDrop}) {
     const shell::InputAction& a = shell::action(slot);
     key = render::mixKey(key, static_cast<uint64_t>(static_cast<uint32_t>(a.key1)) << 32 | static_cast<uint32_t>(a.key2));
   }
   return key;
+}
+
+uint64_t glassColumnsKey(uint64_t key) {
+  key = render::mixKeyBytes(key, game.chainHistogramGame, sizeof game.chainHistogramGame);
+  return render::mixKeyBytes(key, game.sizeHistogramGame, sizeof game.sizeHistogramGame);
 }
 
 void drawGlassPointsOverlay() {

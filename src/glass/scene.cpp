@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <vector>
 
 #include "glass/game.h"
 #include "glass/grid.h"
@@ -377,7 +378,11 @@ static void drawStoredPieces() {
 
 void prepareGlassDrawing(int inputFocus) {
   // The glows and pulses stand still with the game while the window has no focus.
-  if (inputFocus == 1) glassView.animationMs += shell::frameMs();
+  if (inputFocus == 1) {
+    glassView.animationMs += shell::frameMs();
+    ++glassView.focusedFrames;
+  }
+  glassView.drawnFocus = inputFocus;
   const GlassGrid* g = game.grid;
   if (g && g->cells && game.gameOverState == 0) updateMotion(*g);
   bool covered = glassView.resultShown || glassView.chooserShown || glassView.menuOpen || glassTableShown() ||
@@ -385,21 +390,104 @@ void prepareGlassDrawing(int inputFocus) {
   glassView.movingOnTop = inputFocus == 1 && !covered;
 }
 
+// The parts of the glass's still picture, this frame's and the kept one's: the rest (base), the
+// HUD right of the well, the live columns beside it, the stored pieces and the cells.
+struct GlassStillParts {
+  uint64_t base = 0, hud = 0, columns = 0, stored = 0, cells = 0;
+  std::vector<int32_t> cellValues;
+};
+static GlassStillParts stillNow, stillKept;
+
+// The HUD's part of the window starts this far right (of the width), with room for centred texts.
+static constexpr double kHudBandFromW = 0.56;
+static constexpr int kPartMarginPx = 2;
+
 uint64_t glassStillKey() {
-  if (!glassView.movingOnTop) return 0;
   using render::mixKey;
+  // Without the focus the game stands still: the picture changes only with the pointer's hover
+  // (the routing runs) until a focused frame comes.
+  if (glassView.drawnFocus != 1) {
+    stillNow.base = 0;
+    return mixKey(ui::treeKey(0x9a05e), static_cast<uint64_t>(glassView.focusedFrames));
+  }
+  if (!glassView.movingOnTop) {
+    stillNow.base = 0;
+    return 0;
+  }
   const GlassGrid* g = game.grid;
-  uint64_t key = ui::treeKey(0x61a55);
-  const int layout[12] = {glassView.cellPx, glassView.wellX, glassView.wellY, glassView.darkGlass,
-                          glassView.chooserShown, glassView.storedPiecesShown, game.variant,
-                          game.backgroundOffset, game.nextCentre, game.bonusCooldown > 0,
-                          g ? g->width : 0, g ? g->height : 0};
-  key = render::mixKeyBytes(key, layout, sizeof layout);
-  key = render::mixKeyBytes(key, game.nextRing, sizeof game.nextRing);
-  for (const StoredPiece& p : game.bonusSlots) key = mixKey(mixKey(key, static_cast<uint64_t>(p.centre)), static_cast<uint64_t>(p.left));
-  if (g && g->cells && g->cellCount > 0)
-    key = render::mixKeyBytes(key, g->cells.get(), sizeof g->cells[0] * static_cast<std::size_t>(g->cellCount));
-  return glassHudKey(key);
+  const int layout[9] = {glassView.cellPx, glassView.wellX, glassView.wellY, glassView.darkGlass,
+                         glassView.chooserShown, glassView.storedPiecesShown, game.variant, game.backgroundOffset,
+                         g ? g->width * 4096 + g->height : 0};
+  stillNow.base = render::mixKeyBytes(ui::treeKey(0x61a55), layout, sizeof layout);
+  stillNow.hud = render::mixKeyBytes(glassHudKey(mixKey(0x4d, static_cast<uint64_t>(game.nextCentre))), game.nextRing,
+                                     sizeof game.nextRing);
+  stillNow.columns = glassColumnsKey(0xc0);
+  stillNow.stored = mixKey(0x57, static_cast<uint64_t>(game.bonusCooldown > 0));
+  for (const StoredPiece& p : game.bonusSlots)
+    stillNow.stored = mixKey(mixKey(stillNow.stored, static_cast<uint64_t>(p.centre)), static_cast<uint64_t>(p.left));
+  std::size_t n = g && g->cells && g->cellCount > 0 ? static_cast<std::size_t>(g->cellCount) : 0;
+  stillNow.cellValues.assign(g && n ? g->cells.get() : nullptr, g && n ? g->cells.get() + n : nullptr);
+  stillNow.cells = render::mixKeyBytes(0xce, stillNow.cellValues.data(), n * sizeof(int32_t));
+  uint64_t key = mixKey(mixKey(mixKey(mixKey(stillNow.base, stillNow.hud), stillNow.columns), stillNow.stored),
+                        stillNow.cells);
+  return key ? key : 1;
+}
+
+// Grows box (x0, y0, x1, y1; empty when x1 <= x0) to hold the rectangle.
+static void addToBox(int* box, int x, int y, int w, int h) {
+  if (w <= 0 || h <= 0) return;
+  if (box[2] <= box[0]) {
+    box[0] = x, box[1] = y, box[2] = x + w, box[3] = y + h;
+    return;
+  }
+  if (x < box[0]) box[0] = x;
+  if (y < box[1]) box[1] = y;
+  if (x + w > box[2]) box[2] = x + w;
+  if (y + h > box[3]) box[3] = y + h;
+}
+
+render::StillRegion glassStillRegion() {
+  render::StillRegion region;
+  region.baseKey = stillNow.base;
+  if (stillNow.base == 0 || stillNow.base != stillKept.base) return region;
+  const GlassGrid* g = game.grid;
+  if (!g || stillNow.cellValues.size() != stillKept.cellValues.size()) return region;
+  int W = shell::glWindow.windowWidth, H = shell::glWindow.windowHeight;
+  int c = glassView.cellPx;
+  int box[4] = {0, 0, 0, 0};
+  if (stillNow.cells != stillKept.cells)
+    for (std::size_t i = 0; i < stillNow.cellValues.size(); ++i)
+      if (stillNow.cellValues[i] != stillKept.cellValues[i]) {
+        int at = static_cast<int>(i);
+        addToBox(box, static_cast<int>(cellX(*g, at)), static_cast<int>(cellY(*g, at)), c, c);
+      }
+  int hudX = static_cast<int>(kHudBandFromW * W);
+  if (stillNow.hud != stillKept.hud) addToBox(box, hudX, 0, W - hudX, H);
+  if (stillNow.columns != stillKept.columns) {
+    int wellRight = glassView.wellX + g->width * c;
+    addToBox(box, 0, 0, glassView.wellX, H);
+    addToBox(box, wellRight, 0, hudX - wellRight, H);
+  }
+  if (stillNow.stored != stillKept.stored) {
+    const ui::Widget* panel = ui::screens.glass.chooser;
+    if (!panel) return region;
+    addToBox(box, panel->x, panel->y, panel->width, panel->height);
+  }
+  if (box[2] <= box[0]) return region;
+  region.x = box[0] - kPartMarginPx;
+  region.y = box[1] - kPartMarginPx;
+  region.width = box[2] - box[0] + 2 * kPartMarginPx;
+  region.height = box[3] - box[1] + 2 * kPartMarginPx;
+  return region;
+}
+
+void glassStillTaken() {
+  stillKept.base = stillNow.base;
+  stillKept.hud = stillNow.hud;
+  stillKept.columns = stillNow.columns;
+  stillKept.stored = stillNow.stored;
+  stillKept.cells = stillNow.cells;
+  stillKept.cellValues = stillNow.cellValues;
 }
 
 static void drawMoving(const GlassGrid& g) {

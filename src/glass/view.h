@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "render/still.h"
+
 namespace support {
 struct DumpWriter;
 }
@@ -27,6 +29,8 @@ struct GlassView {
   // Nothing covers the well this frame: what moves in it (the figure, its ghost, the removal,
   // the blocking cell) and the fading points line are drawn over the still picture of the rest.
   int movingOnTop = 0;
+  int focusedFrames = 0;  // drawn frames with the input focus: none of the game moves between them
+  int drawnFocus = 1;     // this frame's input focus
 };
 extern GlassView glassView;
 
@@ -49,14 +53,21 @@ void drawGlassScene();
 // The key of the still picture of this frame (render/still.h): what the scene, the widgets and
 // the HUD draw in plain play; 0 (draw whole) while anything covers the well.
 uint64_t glassStillKey();
+// After glassStillKey: what changed since the kept picture when only parts of the window did (the
+// cells that changed, the HUD, the live columns, the stored pieces); the base key alone otherwise.
+render::StillRegion glassStillRegion();
+// The still part of this frame became the kept picture.
+void glassStillTaken();
 // With movingOnTop: the moving parts and the fading points line, over everything drawn before.
 void drawGlassMovingParts();
 void drawGlassPanelFrames();
 void drawGlassHud();
 // The points line of drawGlassHud, when movingOnTop leaves it to the moving parts.
 void drawGlassPointsOverlay();
-// What the play HUD and the panel frames show, mixed into key.
+// What the play HUD and the panel frames show (right of the well), mixed into key.
 uint64_t glassHudKey(uint64_t key);
+// What the live columns beside the well show, mixed into key.
+uint64_t glassColumnsKey(uint64_t key);
 
 // The result panel waits for the player and may be dismissed now (not during its key lock, a
 // name entry or the settings menu): the continue prompt then takes its keys.

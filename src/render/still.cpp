@@ -144,24 +144,26 @@ static bool prepareTexture(int width, int height) {
   return true;
 }
 
-// Copies between the window and the kept picture, pixel for pixel; toWindow false takes it.
-static void blitPicture(bool toWindow, int width, int height) {
+// Copies a rectangle between the window and the kept picture, pixel for pixel; toWindow false
+// takes it.
+static void blitPicture(bool toWindow, int x, int y, int w, int h) {
   blit.bindFramebuffer(GL_READ_FRAMEBUFFER_EXT, toWindow ? framebuffer : 0);
   blit.bindFramebuffer(GL_DRAW_FRAMEBUFFER_EXT, toWindow ? 0 : framebuffer);
-  blit.blitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  blit.blitFramebuffer(x, y, x + w, y + h, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   blit.bindFramebuffer(GL_FRAMEBUFFER_EXT, 0);
 }
 
-// Takes the window's picture as drawn so far.
-static void capture(int width, int height) {
+// Takes a rectangle of the window's picture as drawn so far (the whole window when the texture
+// is new or was taken at another size).
+static void capture(int width, int height, int x, int y, int w, int h) {
   glPushAttrib(GL_TEXTURE_BIT | GL_ENABLE_BIT | GL_SCISSOR_BIT);
   glDisable(GL_SCISSOR_TEST);
   prepareTexture(width, height);
   if (framebuffer) {
-    blitPicture(false, width, height);
+    blitPicture(false, x, y, w, h);
   } else {
     glBindTexture(GL_TEXTURE_2D, stillLayer.texture);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, x, y, x, y, w, h);
   }
   glPopAttrib();
   stillLayer.width = width;
@@ -174,7 +176,7 @@ static void putBack(int width, int height) {
   glPushAttrib(GL_ALL_ATTRIB_BITS);
   glDisable(GL_SCISSOR_TEST);
   if (framebuffer) {
-    blitPicture(true, width, height);
+    blitPicture(true, 0, 0, width, height);
     glPopAttrib();
     return;
   }
@@ -212,36 +214,74 @@ static void putBack(int width, int height) {
   glPopAttrib();
 }
 
-bool drawStill(void (*draw)(), uint64_t key, int width, int height) {
+// Clips a region to the window; false when nothing of it is left.
+static bool clipToWindow(StillRegion& r, int width, int height) {
+  int x0 = r.x < 0 ? 0 : r.x, y0 = r.y < 0 ? 0 : r.y;
+  int x1 = r.x + r.width > width ? width : r.x + r.width;
+  int y1 = r.y + r.height > height ? height : r.y + r.height;
+  if (x1 <= x0 || y1 <= y0) return false;
+  r = StillRegion{r.baseKey, x0, y0, x1 - x0, y1 - y0};
+  return true;
+}
+
+StillResult drawStill(void (*draw)(), uint64_t key, int width, int height, unsigned clearMask,
+                      const StillRegion* changed) {
   if (!stillLayer.enabled || key == 0 || width <= 0 || height <= 0) {
+    glClear(clearMask);
     draw();
     ++stillLayer.framesDrawn;
     stillLayer.lastKey = 0;
+    stillLayer.keptBaseKey = 0;
     stillLayer.framesUnchanged = 0;
-    return false;
+    return StillResult::drawn;
   }
-  key = mixKey(mixKey(mixKey(key, static_cast<uint64_t>(width)), static_cast<uint64_t>(height)), textureDigest());
+  // The window's size and the pictures in the texture table belong to every picture.
+  uint64_t common = mixKey(mixKey(textureDigest(), static_cast<uint64_t>(width)), static_cast<uint64_t>(height));
+  key = mixKey(key, common);
   if (key == 0) key = 1;
-  bool changed = key != stillLayer.lastKey;
+  uint64_t base = changed && changed->baseKey ? mixKey(changed->baseKey, common) : 0;
+  bool sameSize = stillLayer.texture && width == stillLayer.width && height == stillLayer.height;
+  bool isNew = key != stillLayer.lastKey;
   int heldBefore = stillLayer.framesUnchanged;  // frames the last picture had held
-  stillLayer.framesUnchanged = changed ? 0 : heldBefore + 1;
-  if (key == stillLayer.keptKey && stillLayer.texture && width == stillLayer.width && height == stillLayer.height) {
+  stillLayer.framesUnchanged = isNew ? 0 : heldBefore + 1;
+  stillLayer.lastKey = key;
+  const unsigned depthOnly = clearMask & ~static_cast<unsigned>(GL_COLOR_BUFFER_BIT);
+  if (key == stillLayer.keptKey && sameSize) {
+    if (depthOnly) glClear(depthOnly);
     putBack(width, height);
-    stillLayer.lastKey = key;
     ++stillLayer.framesKept;
-    return true;
+    return StillResult::kept;
   }
+  // Only a part changed since the kept picture: put the picture back, draw again inside that
+  // part alone (the scissor leaves the rest as it was, which is what drawing it would give) and
+  // take that part into the picture.
+  StillRegion part = changed ? *changed : StillRegion{};
+  if (base != 0 && base == stillLayer.keptBaseKey && sameSize && clipToWindow(part, width, height)) {
+    if (depthOnly) glClear(depthOnly);
+    putBack(width, height);
+    glPushAttrib(GL_SCISSOR_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(part.x, part.y, part.width, part.height);
+    glClear(GL_COLOR_BUFFER_BIT);
+    draw();
+    glPopAttrib();
+    capture(width, height, part.x, part.y, part.width, part.height);
+    stillLayer.keptKey = key;
+    ++stillLayer.framesPatched;
+    --stillLayer.captures;  // counted as patched
+    return StillResult::taken;
+  }
+  glClear(clearMask);
   draw();
   ++stillLayer.framesDrawn;
   // A picture that changes every frame (an animation) is not worth the copy: it is kept once it
   // held still for two frames. After a quiet spell, a change is most often a single step (a
   // landing, a hover) and the new picture is kept at once.
-  if (!changed || heldBefore >= kQuietFrames) {
-    capture(width, height);
-    stillLayer.keptKey = key;
-  }
-  stillLayer.lastKey = key;
-  return false;
+  if (isNew && heldBefore < kQuietFrames) return StillResult::drawn;
+  capture(width, height, 0, 0, width, height);
+  stillLayer.keptKey = key;
+  stillLayer.keptBaseKey = base;
+  return StillResult::taken;
 }
 
 }  // namespace render

@@ -16,11 +16,13 @@ struct StillLayer {
   int width = 0;             // the window size the picture was taken at
   int height = 0;
   uint64_t keptKey = 0;      // what the kept picture shows
+  uint64_t keptBaseKey = 0;  // what it shows outside the parts that may be drawn again alone
   uint64_t lastKey = 0;      // what the last frame's still part drew
   int framesUnchanged = 0;   // frames in a row whose still part drew lastKey
   // Counters for --stats and the tests.
   int framesKept = 0;
   int framesDrawn = 0;
+  int framesPatched = 0;  // frames that drew one changed part over the kept picture
   int captures = 0;
 };
 extern StillLayer stillLayer;
@@ -30,10 +32,27 @@ extern StillLayer stillLayer;
 uint64_t mixKey(uint64_t key, uint64_t value);
 uint64_t mixKeyBytes(uint64_t key, const void* data, std::size_t size);
 
-// Draws the still part of a frame at the window's size. key 0: draw() runs, nothing is kept.
-// Otherwise, when key is the kept picture's, the picture is copied into the window and draw()
-// does not run (true is returned); else draw() runs and its result is kept for the frames after.
-bool drawStill(void (*draw)(), uint64_t key, int width, int height);
+// What changed since the kept picture when only a part did: baseKey says what the rest shows
+// (it must be the kept picture's), the rectangle (window pixels, lower-left origin) holds every
+// pixel that may differ.
+struct StillRegion {
+  uint64_t baseKey = 0;
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+enum class StillResult {
+  kept,   // the kept picture was put back; draw() did not run
+  drawn,  // draw() drew the still part; nothing was kept
+  taken,  // draw() drew it (whole or the changed part) and the result is the kept picture now
+};
+
+// Clears the window (clearMask as glClear takes it) and draws the still part of a frame at the
+// window's size. key 0: draw() runs, nothing is kept. When key is the kept picture's, the picture
+// is copied into the window (which makes clearing its colour needless) and draw() does not run.
+// Otherwise draw() runs: only inside changed->rectangle when changed->baseKey is the kept
+// picture's, else over the whole window; its result is kept for the frames after.
+StillResult drawStill(void (*draw)(), uint64_t key, int width, int height, unsigned clearMask,
+                      const StillRegion* changed = nullptr);
 // The kept picture is forgotten (a texture reloaded under the same name).
 void forgetStill();
 void releaseStillLayer();

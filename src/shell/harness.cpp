@@ -268,8 +268,8 @@ void finishHarness() {
     float max = *std::max_element(v.begin(), v.end());
     std::printf("%s frames %zu  p50 %.3f ms  p99 %.3f ms  max %.3f ms\n", kScreens[s], v.size(), p50, p99, max);
   }
-  std::printf("still picture: %d frames put back, %d drawn, %d taken\n", render::stillLayer.framesKept,
-              render::stillLayer.framesDrawn, render::stillLayer.captures);
+  std::printf("still picture: %d frames put back, %d drawn, %d patched, %d taken\n", render::stillLayer.framesKept,
+              render::stillLayer.framesDrawn, render::stillLayer.framesPatched, render::stillLayer.captures);
   audio::printSoundStats();
   std::printf("peak RSS %ld KB\n", peakResidentKb());
 }

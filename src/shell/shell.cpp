@@ -239,13 +239,16 @@ void glassScreenFrame(int inputFocus) {
   }
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
   glClearDepth(1.0);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   // The pointer is routed before the still part: a kept still picture skips the drawing, not
   // the routing.
   ui::routePointer(inputFocus == 1 ? ui::frameInput.click : 0, nullptr);
   glass::prepareGlassDrawing(inputFocus);
   stillFrameFocus = inputFocus;
-  render::drawStill(drawGlassStill, glass::glassStillKey(), glWindow.windowWidth, glWindow.windowHeight);
+  uint64_t key = glass::glassStillKey();
+  render::StillRegion changed = glass::glassStillRegion();
+  if (render::drawStill(drawGlassStill, key, glWindow.windowWidth, glWindow.windowHeight,
+                        GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, &changed) == render::StillResult::taken)
+    glass::glassStillTaken();
   glass::drawGlassMovingParts();
   if (shell.debugOverlayOn == 1) drawDebugOverlay();
 }
@@ -264,11 +267,11 @@ void campaignScreenFrame() {
     return;
   }
   glViewport(0, 0, glWindow.windowWidth, glWindow.windowHeight);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   render::beginOrtho2D(0, static_cast<float>(glWindow.windowWidth), 0, static_cast<float>(glWindow.windowHeight));
   ui::prepareScreenDrawing();
   bool kept = render::drawStill(ui::drawScreensStill, ui::screensStillKey(), glWindow.windowWidth,
-                                glWindow.windowHeight);
+                                glWindow.windowHeight, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT) ==
+              render::StillResult::kept;
   // The tooltip is set while the widgets draw: a kept picture keeps the one of its drawing.
   if (kept) restoreStillTooltip();
   else rememberStillTooltip();

@@ -190,17 +190,35 @@ void linkPanels(Widget* upper, Widget* lower) {
 struct ScissorCache {
   bool enabled = false;
   int box[4] = {0, 0, 0, 0};
+  // A scissor set before the tree was drawn (a part of the window drawn again alone): every
+  // widget's clipping keeps inside it.
+  bool outer = false;
+  int outerBox[4] = {0, 0, 0, 0};
 };
 static ScissorCache scissor;
+
+static void setScissor(const int* box) {
+  int x0 = box[0], y0 = box[1], x1 = box[0] + box[2], y1 = box[1] + box[3];
+  if (scissor.outer) {
+    const int* o = scissor.outerBox;
+    if (x0 < o[0]) x0 = o[0];
+    if (y0 < o[1]) y0 = o[1];
+    if (x1 > o[0] + o[2]) x1 = o[0] + o[2];
+    if (y1 > o[1] + o[3]) y1 = o[1] + o[3];
+    if (x1 < x0) x1 = x0;
+    if (y1 < y0) y1 = y0;
+  }
+  glScissor(x0, y0, x1 - x0, y1 - y0);
+}
 
 static void clipTo(const Widget& w) {
   int box[4] = {w.x - 1, w.y - 1, w.width + 2, w.height + 2};
   if (scissor.enabled && box[0] == scissor.box[0] && box[1] == scissor.box[1] && box[2] == scissor.box[2] &&
       box[3] == scissor.box[3])
     return;
-  glScissor(box[0], box[1], box[2], box[3]);
+  setScissor(box);
   for (int i = 0; i < 4; ++i) scissor.box[i] = box[i];
-  if (!scissor.enabled) glEnable(GL_SCISSOR_TEST);
+  if (!scissor.enabled && !scissor.outer) glEnable(GL_SCISSOR_TEST);
   scissor.enabled = true;
 }
 
@@ -210,7 +228,8 @@ static void unclipFor(const Widget& w) {
   const int* b = scissor.box;
   if (b[0] <= w.x - 1 && b[1] <= w.y - 1 && b[0] + b[2] >= w.x + w.width + 1 && b[1] + b[3] >= w.y + w.height + 1)
     return;
-  glDisable(GL_SCISSOR_TEST);
+  if (scissor.outer) glScissor(scissor.outerBox[0], scissor.outerBox[1], scissor.outerBox[2], scissor.outerBox[3]);
+  else glDisable(GL_SCISSOR_TEST);
   scissor.enabled = false;
 }
 
@@ -237,9 +256,13 @@ void drawWidgetTree() {
   glPushMatrix();
   glLoadIdentity();
   scissor = ScissorCache{};
-  glDisable(GL_SCISSOR_TEST);
+  scissor.outer = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+  if (scissor.outer) glGetIntegerv(GL_SCISSOR_BOX, scissor.outerBox);
   drawWidget(&rootWidget);
-  if (scissor.enabled) glDisable(GL_SCISSOR_TEST);
+  if (scissor.enabled) {
+    if (scissor.outer) glScissor(scissor.outerBox[0], scissor.outerBox[1], scissor.outerBox[2], scissor.outerBox[3]);
+    else glDisable(GL_SCISSOR_TEST);
+  }
   scissor.enabled = false;
   glMatrixMode(GL_PROJECTION);
   glPopMatrix();
