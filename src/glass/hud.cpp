@@ -99,7 +99,7 @@ static bool tableShown() { return glassTableShown(); }
 void drawGlassPanelFrames() {
   if (glassView.resultShown) panelBack(resultsPanel(), 0.88f);
   if (glassView.chooserShown) panelBack(chooserPanel(), 0.88f);
-  if (tableShown()) panelBack(tablePanel(), 0.82f);
+  if (tableShown()) panelBack(tablePanel(), 1.0f);  // opaque: the moon of the sky behind would show through the rows
   if (letterGridShown()) panelBack(letterGridPanel(), 0.92f);
   if (glassView.resultShown) bevel(resultsPanel());
   if (glassView.chooserShown) bevel(chooserPanel());
