@@ -127,14 +127,17 @@ bool readMetrics(const std::string& path, Sheet& sheet) {
   return ok;
 }
 
-// Uploads the sheet as luminance and alpha: the glyph is white, its halo black.
-unsigned uploadSheet(const DecodedImage& image) {
+// Uploads the sheet as luminance and alpha: the glyph is white, its halo black. The pairs are
+// packed into the decoded pixels themselves (each lands at or before the pixel it comes from).
+unsigned uploadSheet(DecodedImage& image) {
   const int w = image.width, h = image.height;
   const int step = image.bitsPerPixel == 32 ? 4 : 3;
-  std::vector<uint8_t> la(static_cast<std::size_t>(w) * h * 2);
+  uint8_t* px = image.pixels.get();
   for (std::size_t i = 0, n = static_cast<std::size_t>(w) * h; i < n; ++i) {
-    la[2 * i] = image.pixels[i * step];
-    la[2 * i + 1] = step == 4 ? image.pixels[i * step + 3] : image.pixels[i * step];
+    const uint8_t luminance = px[i * step];
+    const uint8_t alpha = step == 4 ? px[i * step + 3] : luminance;
+    px[2 * i] = luminance;
+    px[2 * i + 1] = alpha;
   }
   unsigned name = 0;
   glGenTextures(1, &name);
@@ -144,7 +147,7 @@ unsigned uploadSheet(const DecodedImage& image) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, w, h, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, la.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, w, h, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, px);
   return name;
 }
 

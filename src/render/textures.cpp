@@ -22,6 +22,7 @@ static constexpr int kMaxSlot = kTextureSlots - 1;
 static constexpr int kMaxMipLevels = 999;
 // Modes 4..7: the smallest side the picture needs for hand-made levels.
 static constexpr int kHandMadeMinSide[4] = {16, 32, 64, 128};
+static constexpr std::size_t kStripTexels = 64 * 1024;  // texels widened and uploaded at a time
 
 // The integer at the start of a line (after blanks); false when there is none.
 static bool leadingInt(const std::string& line, int& value) {
@@ -140,59 +141,53 @@ static void halveLevel(const uint8_t* from, int w, int h, int n, uint8_t* to) {
   }
 }
 
-// What goes to the driver: the decoded pixels, or for a 24-bit picture the same texels widened to
-// four bytes. The driver keeps an RGB texture in four bytes a texel anyway and copies four-byte
-// data straight in, where it would convert three-byte data texel by texel.
-struct UploadData {
-  const uint8_t* pixels = nullptr;
-  int bytesPerPixel = 0;
-  GLenum sourceFormat = GL_RGB;
-  std::unique_ptr<uint8_t[]> widened;
-};
-
-static UploadData uploadDataOf(const TextureSlot& slot) {
-  UploadData d;
-  d.pixels = slot.pixels.get();
-  d.bytesPerPixel = slot.bitsPerPixel / 8;
-  d.sourceFormat = formatOf(slot.bitsPerPixel);
-  if (slot.bitsPerPixel != 24) return d;
-  const std::size_t count = static_cast<std::size_t>(slot.width) * static_cast<std::size_t>(slot.height);
-  d.widened.reset(new (std::nothrow) uint8_t[count * 4]);
-  if (!d.widened) return d;  // the three-byte data still uploads
-  const uint8_t* from = slot.pixels.get();
-  uint8_t* to = d.widened.get();
-  for (std::size_t i = 0; i < count; ++i, from += 3, to += 4) {
-    to[0] = from[0];
-    to[1] = from[1];
-    to[2] = from[2];
-    to[3] = 0xFF;
+// Uploads one level. Three-byte rows go in strips widened to four bytes: the driver keeps an RGB
+// texture in four bytes a texel anyway and copies four-byte rows straight in, where it would
+// convert three-byte data texel by texel; a strip at a time adds almost nothing to memory.
+static void uploadLevel(int level, GLenum format, int w, int h, int bytesPerPixel, const uint8_t* pixels) {
+  const auto internal = static_cast<GLint>(format);
+  const std::size_t rowTexels = static_cast<std::size_t>(w);
+  const int stripRows = static_cast<int>(kStripTexels / rowTexels) > 0 ? static_cast<int>(kStripTexels / rowTexels) : 1;
+  std::unique_ptr<uint8_t[]> strip;
+  if (bytesPerPixel == 3) strip.reset(new (std::nothrow) uint8_t[rowTexels * static_cast<std::size_t>(stripRows) * 4]);
+  if (!strip) {
+    glTexImage2D(GL_TEXTURE_2D, level, internal, w, h, 0, formatOf(bytesPerPixel * 8), GL_UNSIGNED_BYTE, pixels);
+    return;
   }
-  d.pixels = d.widened.get();
-  d.bytesPerPixel = 4;
-  d.sourceFormat = GL_RGBA;
-  return d;
+  glTexImage2D(GL_TEXTURE_2D, level, internal, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  for (int y = 0; y < h; y += stripRows) {
+    const int rows = h - y < stripRows ? h - y : stripRows;
+    const uint8_t* from = pixels + static_cast<std::size_t>(y) * rowTexels * 3;
+    uint8_t* to = strip.get();
+    for (std::size_t i = 0, n = rowTexels * static_cast<std::size_t>(rows); i < n; ++i, from += 3, to += 4) {
+      to[0] = from[0];
+      to[1] = from[1];
+      to[2] = from[2];
+      to[3] = 0xFF;
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, y, w, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.get());
+  }
 }
 
 // Uploads level 0 and every smaller level down to 1 x 1. Power-of-two pictures are halved here;
 // others go through GLU, which first scales them to a power of two. True when the levels are in.
-static bool uploadWithMipmaps(const TextureSlot& slot, GLenum format, const UploadData& d) {
-  const int w0 = slot.width, h0 = slot.height, n = d.bytesPerPixel;
+static bool uploadWithMipmaps(const TextureSlot& slot, GLenum format) {
+  const int w0 = slot.width, h0 = slot.height, n = slot.bitsPerPixel / 8;
   GLint maxSide = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
   if (!powerOfTwo(w0) || !powerOfTwo(h0) || w0 > maxSide || h0 > maxSide) {
     return gluBuild2DMipmaps(GL_TEXTURE_2D, static_cast<GLint>(format), w0, h0, format, GL_UNSIGNED_BYTE,
                              slot.pixels.get()) == 0;
   }
-  const auto internal = static_cast<GLint>(format);
-  glTexImage2D(GL_TEXTURE_2D, 0, internal, w0, h0, 0, d.sourceFormat, GL_UNSIGNED_BYTE, d.pixels);
+  uploadLevel(0, format, w0, h0, n, slot.pixels.get());
   if (w0 == 1 && h0 == 1) return true;
   const int w1 = w0 > 1 ? w0 / 2 : 1, h1 = h0 > 1 ? h0 / 2 : 1;
   std::unique_ptr<uint8_t[]> level(new (std::nothrow) uint8_t[static_cast<std::size_t>(w1) * h1 * n]);
   if (!level) return false;
-  halveLevel(d.pixels, w0, h0, n, level.get());
+  halveLevel(slot.pixels.get(), w0, h0, n, level.get());
   int w = w1, h = h1;
   for (int index = 1;; ++index) {
-    glTexImage2D(GL_TEXTURE_2D, index, internal, w, h, 0, d.sourceFormat, GL_UNSIGNED_BYTE, level.get());
+    uploadLevel(index, format, w, h, n, level.get());
     if (w == 1 && h == 1) break;
     halveLevel(level.get(), w, h, n, level.get());
     w = w > 1 ? w / 2 : 1;
@@ -217,14 +212,13 @@ static int uploadPixels(TextureTable& table, TextureSlot& slot, int mipMode) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const GLenum format = formatOf(slot.bitsPerPixel);
-  const UploadData data = uploadDataOf(slot);
   slot.hasMipmaps = 0;
   bool levelZeroIn = false;
   if (takesMipmaps(mipMode, slot.width, slot.height)) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     // Level 0 and the levels below share one internal format, or they would not make one texture.
-    if (uploadWithMipmaps(slot, format, data)) {
+    if (uploadWithMipmaps(slot, format)) {
       slot.hasMipmaps = 1;
       levelZeroIn = true;
       if (mipMode >= 4 && mipMode <= 7) uploadHandMadeLevels(table.currentTextureName, mipMode, slot.width, slot.height);
@@ -235,9 +229,7 @@ static int uploadPixels(TextureTable& table, TextureSlot& slot, int mipMode) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   }
-  if (!levelZeroIn)
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), slot.width, slot.height, 0, data.sourceFormat,
-                 GL_UNSIGNED_BYTE, data.pixels);
+  if (!levelZeroIn) uploadLevel(0, format, slot.width, slot.height, slot.bitsPerPixel / 8, slot.pixels.get());
   return slot.glName != 0 ? 1 : 0;
 }
 
