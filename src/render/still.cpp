@@ -168,7 +168,6 @@ static void capture(int width, int height, int x, int y, int w, int h) {
   glPopAttrib();
   stillLayer.width = width;
   stillLayer.height = height;
-  ++stillLayer.captures;
 }
 
 // Puts the kept picture back into the whole window: opaque and unfiltered.
@@ -272,7 +271,6 @@ StillResult drawStill(void (*draw)(), uint64_t key, int width, int height, unsig
     capture(width, height, part.x, part.y, part.width, part.height);
     stillLayer.keptKey = key;
     ++stillLayer.framesPatched;
-    --stillLayer.captures;  // counted as patched
     return StillResult::taken;
   }
   glClear(clearMask);
@@ -283,6 +281,7 @@ StillResult drawStill(void (*draw)(), uint64_t key, int width, int height, unsig
   // landing, a hover) and the new picture is kept at once.
   if (isNew && heldBefore < kQuietFrames) return StillResult::drawn;
   capture(width, height, 0, 0, width, height);
+  ++stillLayer.captures;
   stillLayer.keptKey = key;
   stillLayer.keptBaseKey = base;
   return StillResult::taken;
