@@ -218,7 +218,10 @@ uint64_t glassHudKey(uint64_t key) {
   const int values[12] = {game.minLineLength, game.chainCount, game.chainBonus, game.bestPoints, game.score,
                           game.stage, stageProgress(), game.campaignGlass, game.campaignResult,
                           game.campaignGlass ? hookCampaignFence() : 0, glassView.resultShown, letterGridShown()};
-  key = render::mixKeyBytes(key, values, sizeof values);
+  return render::mixKeyBytes(key, values, sizeof values);
+}
+
+uint64_t glassHintsKey(uint64_t key) {
   for (int slot : {shell::kActionLeft, shell::kActionRight, shell::kActionRotate, shell::kActionDrop}) {
     const shell::InputAction& a = shell::action(slot);
     key = render::mixKey(key, static_cast<uint64_t>(static_cast<uint32_t>(a.key1)) << 32 | static_cast<uint32_t>(a.key2));

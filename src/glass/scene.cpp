@@ -151,17 +151,19 @@ static void drawCells(const GlassGrid& g) {
   // Walls, then obstacles, then the cubes colour by colour, so each texture is bound once.
   render::setBlendMode(0);
   useSlot(render::kSlotWall);
+  // Cells outside the part of the window being drawn again are skipped (they would change nothing).
+  auto skip = [&](int i) { return render::outsideStillPart(cellX(g, i), cellY(g, i), c, c); };
   for (int i = 0; i < g.cellCount; ++i)
-    if (g.cells[i] == kWall && isOuterWall(g, i)) texturedQuad(cellX(g, i), cellY(g, i), c, c);
+    if (g.cells[i] == kWall && isOuterWall(g, i) && !skip(i)) texturedQuad(cellX(g, i), cellY(g, i), c, c);
   useSlot(render::kSlotObstacle);
   for (int i = 0; i < g.cellCount; ++i)
-    if (g.cells[i] == kWall && !isOuterWall(g, i)) texturedQuad(cellX(g, i), cellY(g, i), c, c);
+    if (g.cells[i] == kWall && !isOuterWall(g, i) && !skip(i)) texturedQuad(cellX(g, i), cellY(g, i), c, c);
   render::setBlendMode(38);
   for (int colour = 1; colour <= 9; ++colour) {
     useSlot(render::iceSlot(colour));
     if (!hasTexture(render::iceSlot(colour))) glColor3fv(kIceGlow[colour]);
     for (int i = 0; i < g.cellCount; ++i)
-      if (g.cells[i] == colour) texturedQuad(cellX(g, i), cellY(g, i), c, c);
+      if (g.cells[i] == colour && !skip(i)) texturedQuad(cellX(g, i), cellY(g, i), c, c);
     glColor4f(1, 1, 1, 1);
   }
 }
@@ -334,12 +336,21 @@ static void drawBlockingCell(const GlassGrid& g) {
   glLineWidth(1.0f);
 }
 
+// Where the preview box stands in a window of W x H: its lower-left corner and side; returns the
+// size of its cells.
+static float previewBox(int W, int H, float& x, float& y, float& side) {
+  float c = static_cast<float>(glassView.cellPx < H * 0.045 ? glassView.cellPx : static_cast<int>(H * 0.045));
+  side = c * 3.6f;
+  x = static_cast<float>(W) * 0.63f;
+  y = static_cast<float>(H) * 0.72f;
+  return c;
+}
+
 // The preview box of the next figure, right of the well.
 static void drawPreview(int W, int H) {
   if (game.nextCentre <= 0 || glassView.chooserShown || glassView.resultShown || glassTableShown()) return;
-  float c = static_cast<float>(glassView.cellPx < H * 0.045 ? glassView.cellPx : static_cast<int>(H * 0.045));
-  float box = c * 3.6f;
-  float x = static_cast<float>(W) * 0.63f, y = static_cast<float>(H) * 0.72f;
+  float x, y, box;
+  float c = previewBox(W, H, x, y, box);
   render::setBlendMode(38);
   useSlot(render::kSlotPreviewFrame);
   glColor4f(1, 1, 1, 0.9f);
@@ -397,13 +408,15 @@ void prepareGlassDrawing(int inputFocus) {
 // The parts of the glass's still picture, this frame's and the kept one's: the rest (base), the
 // HUD right of the well, the live columns beside it, the stored pieces and the cells.
 struct GlassStillParts {
-  uint64_t base = 0, hud = 0, columns = 0, stored = 0, cells = 0;
+  uint64_t base = 0, hud = 0, preview = 0, columns = 0, stored = 0, cells = 0;
   std::vector<int32_t> cellValues;
 };
 static GlassStillParts stillNow, stillKept;
 
-// The HUD's part of the window starts this far right (of the width), with room for centred texts.
-static constexpr double kHudBandFromW = 0.56;
+// The HUD's values stand in this part of the window (fractions of its width and height), with
+// room for centred texts that outgrow their boxes.
+static constexpr double kHudValuesFromW = 0.56, kHudValuesFromH = 0.27, kHudValuesToH = 0.715;
+// The live column right of the well may reach this far (of the width).
 static constexpr double kLiveColumnsEndFromW = 0.62;
 static constexpr int kPartMarginPx = 2;
 
@@ -470,9 +483,10 @@ static uint64_t playKey() {
   const int layout[9] = {glassView.cellPx, glassView.wellX, glassView.wellY, glassView.darkGlass,
                          glassView.chooserShown, glassView.storedPiecesShown, game.variant, game.backgroundOffset,
                          g ? g->width * 4096 + g->height : 0};
-  stillNow.base = render::mixKeyBytes(ui::treeKey(0x61a55), layout, sizeof layout);
-  stillNow.hud = render::mixKeyBytes(glassHudKey(mixKey(0x4d, static_cast<uint64_t>(game.nextCentre))), game.nextRing,
-                                     sizeof game.nextRing);
+  stillNow.base = glassHintsKey(render::mixKeyBytes(ui::treeKey(0x61a55), layout, sizeof layout));
+  stillNow.hud = glassHudKey(0x4d);
+  stillNow.preview = render::mixKeyBytes(mixKey(0x9e, static_cast<uint64_t>(game.nextCentre)), game.nextRing,
+                                         sizeof game.nextRing);
   stillNow.columns = glassColumnsKey(0xc0);
   stillNow.stored = mixKey(0x57, static_cast<uint64_t>(game.bonusCooldown > 0));
   for (const StoredPiece& p : game.bonusSlots)
@@ -482,6 +496,7 @@ static uint64_t playKey() {
   stillNow.cells = render::mixKeyBytes(0xce, stillNow.cellValues.data(), n * sizeof(int32_t));
   uint64_t key = mixKey(mixKey(mixKey(mixKey(stillNow.base, stillNow.hud), stillNow.columns), stillNow.stored),
                         stillNow.cells);
+  key = mixKey(key, stillNow.preview);
   return key ? key : 1;
 }
 
@@ -513,8 +528,16 @@ render::StillRegion glassStillRegion() {
         int at = static_cast<int>(i);
         addToBox(box, static_cast<int>(cellX(*g, at)), static_cast<int>(cellY(*g, at)), c, c);
       }
-  int hudX = static_cast<int>(kHudBandFromW * W);
-  if (stillNow.hud != stillKept.hud) addToBox(box, hudX, 0, W - hudX, H);
+  int hudX = static_cast<int>(kHudValuesFromW * W);
+  if (stillNow.hud != stillKept.hud) {
+    int y0 = static_cast<int>(kHudValuesFromH * H), y1 = static_cast<int>(kHudValuesToH * H);
+    addToBox(box, hudX, y0, W - hudX, y1 - y0);
+  }
+  if (stillNow.preview != stillKept.preview) {
+    float x, y, side;
+    previewBox(W, H, x, y, side);
+    addToBox(box, static_cast<int>(x), static_cast<int>(y), static_cast<int>(side) + 1, static_cast<int>(side) + 1);
+  }
   if (stillNow.columns != stillKept.columns) {
     // The right column may reach 0.62 W, into the HUD's part.
     int wellRight = glassView.wellX + g->width * c;
@@ -538,6 +561,7 @@ render::StillRegion glassStillRegion() {
 void glassStillTaken() {
   stillKept.base = stillNow.base;
   stillKept.hud = stillNow.hud;
+  stillKept.preview = stillNow.preview;
   stillKept.columns = stillNow.columns;
   stillKept.stored = stillNow.stored;
   stillKept.cells = stillNow.cells;

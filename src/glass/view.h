@@ -64,8 +64,10 @@ void drawGlassPanelFrames();
 void drawGlassHud();
 // The points line of drawGlassHud, when movingOnTop leaves it to the moving parts.
 void drawGlassPointsOverlay();
-// What the play HUD and the panel frames show (right of the well), mixed into key.
+// What the play HUD's values and the progress bar show (right of the well), mixed into key.
 uint64_t glassHudKey(uint64_t key);
+// What the key hints show (the bindings of the four glass actions), mixed into key.
+uint64_t glassHintsKey(uint64_t key);
 // What the live columns beside the well show, mixed into key.
 uint64_t glassColumnsKey(uint64_t key);
 

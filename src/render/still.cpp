@@ -267,7 +267,11 @@ StillResult drawStill(void (*draw)(), uint64_t key, int width, int height, unsig
     glEnable(GL_SCISSOR_TEST);
     glScissor(part.x, part.y, part.width, part.height);
     glClear(GL_COLOR_BUFFER_BIT);
+    stillLayer.clipOn = 1;
+    const int box[4] = {part.x, part.y, part.width, part.height};
+    for (int i = 0; i < 4; ++i) stillLayer.clip[i] = box[i];
     draw();
+    stillLayer.clipOn = 0;
     glPopAttrib();
     capture(width, height, part.x, part.y, part.width, part.height);
     stillLayer.keptKey = key;

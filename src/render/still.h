@@ -19,6 +19,8 @@ struct StillLayer {
   uint64_t keptBaseKey = 0;  // what it shows outside the parts that may be drawn again alone
   uint64_t lastKey = 0;      // what the last frame's still part drew
   int framesUnchanged = 0;   // frames in a row whose still part drew lastKey
+  int clipOn = 0;             // a changed part alone is being drawn: the part's rectangle
+  int clip[4] = {0, 0, 0, 0};
   // Counters for --stats and the tests.
   int framesKept = 0;
   int framesDrawn = 0;
@@ -54,6 +56,14 @@ enum class StillResult {
 // picture's, else over the whole window; its result is kept for the frames after.
 StillResult drawStill(void (*draw)(), uint64_t key, int width, int height, unsigned clearMask,
                       const StillRegion* changed = nullptr);
+// While a changed part alone is drawn, true for a rectangle (window pixels) wholly outside it:
+// drawing it would change nothing, so the caller may skip it.
+inline bool outsideStillPart(float x, float y, float w, float h) {
+  const StillLayer& s = stillLayer;
+  return s.clipOn && (x + w < static_cast<float>(s.clip[0]) || y + h < static_cast<float>(s.clip[1]) ||
+                      x > static_cast<float>(s.clip[0] + s.clip[2]) || y > static_cast<float>(s.clip[1] + s.clip[3]));
+}
+
 // The kept picture is forgotten (a texture reloaded under the same name).
 void forgetStill();
 void releaseStillLayer();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "render/image.h"
+#include "render/still.h"
 #include "render/prefetch.h"
 #include "support/files.h"
 #include "support/log.h"
@@ -319,7 +320,17 @@ void drawText(const char* text, int fontNo, int x, int y, const int* area, const
   const int length = text ? static_cast<int>(std::strlen(text)) : 0;
   const int first = skipFront > 0 ? skipFront : 0;
   const int end = length - (skipBack > 0 ? skipBack : 0);
-  if (font && first < end) {
+  // A line wholly outside the part of the window being drawn again changes nothing there.
+  bool culled = false;
+  if (font && first < end && stillLayer.clipOn) {
+    float lineW = 0;
+    for (int i = first; i < end; ++i) lineW += font->advance[static_cast<unsigned char>(text[i])];
+    float margin = font->lineHeight;
+    if (outsideStillPart(static_cast<float>(x) - margin, static_cast<float>(y) - margin, lineW + 2 * margin,
+                         font->lineHeight + 2 * margin))
+      culled = true;
+  }
+  if (font && first < end && !culled) {
     const int W = fontState.windowWidth, H = fontState.windowHeight;
     int ax = 0, ay = 0, aw = W, ah = H;
     if (area) {

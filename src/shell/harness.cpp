@@ -212,6 +212,12 @@ static void takePending() {
   harness.pendingDumps.clear();
 }
 
+void harnessFramePresented(double frameStartSeconds) {
+  if (!harness.options.stats) return;
+  harness.busyMsTotal += (preciseSeconds() - frameStartSeconds) * 1000.0;
+  ++harness.busyFrames;
+}
+
 void harnessFrameDrawn(double frameStartSeconds, bool glassScreen) {
   if (harness.options.stats) {
     render::finishDrawing();
@@ -268,6 +274,9 @@ void finishHarness() {
     float max = *std::max_element(v.begin(), v.end());
     std::printf("%s frames %zu  p50 %.3f ms  p99 %.3f ms  max %.3f ms\n", kScreens[s], v.size(), p50, p99, max);
   }
+  if (harness.busyFrames > 0)
+    std::printf("frame and swap, mean %.3f ms (the loop's time besides its sleep)\n",
+                harness.busyMsTotal / harness.busyFrames);
   std::printf("still picture: %d frames put back, %d drawn, %d patched, %d taken\n", render::stillLayer.framesKept,
               render::stillLayer.framesDrawn, render::stillLayer.framesPatched, render::stillLayer.captures);
   audio::printSoundStats();

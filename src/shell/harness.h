@@ -39,6 +39,8 @@ struct Harness {
   std::vector<std::string> pendingScreenshots;
   std::vector<std::string> pendingDumps;
   std::vector<float> frameTimes[2];  // milliseconds per drawn frame: [0] campaign, [1] glass
+  double busyMsTotal = 0;            // frames and their swaps, all together (--stats)
+  int busyFrames = 0;
 };
 extern Harness harness;
 
@@ -54,6 +56,8 @@ void harnessObserveMessage(const platform::Message& message);
 // Around one counted iteration of the main loop.
 void harnessBeginFrame();
 void harnessFrameDrawn(double frameStartSeconds, bool glassScreen);
+// After the swap: the frame and its presenting took the loop this long before its sleep.
+void harnessFramePresented(double frameStartSeconds);
 void harnessEndIteration();
 void harnessBeginIdle();
 // At exit: statistics, the recording closed.

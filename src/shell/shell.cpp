@@ -309,6 +309,7 @@ void runLoopIteration() {
     runFrame(shell.inputFocus);
     harnessFrameDrawn(start, glass);
     swapBuffers(glWindow.windowHandle);
+    harnessFramePresented(start);
     sleepMs(static_cast<uint32_t>(shell.frameDelayMs));
   } else {
     harnessBeginIdle();
