@@ -126,7 +126,8 @@ Session gameOverSession() {
 }
 
 // Every row of the settings menu changed in turn while it pauses the game, the focus lost and
-// regained between them, then a new field from the menu and the way back to the title screen.
+// regained between them, a new field from the menu, play going on from it, rows chosen with the
+// pointer and the way back to the title screen.
 Session menuSession() {
   Session s{"menu", click(5, 179, 483), {}};
   s.script += key(60, "VK_DOWN", 30);  // the figure on its way down when the menu opens
@@ -159,10 +160,15 @@ Session menuSession() {
   s.shotFrames.insert(s.shotFrames.end(), {f + 47, f + 52, f + 62, f + 66, f + 77, f + 82, f + 95});
   f += 110;
   s.script += key(f, "VK_ESCAPE");
-  s.script += key(f + 15, "VK_UP");
-  s.script += key(f + 25, "VK_UP");
-  s.script += key(f + 35, "VK_RETURN");  // the title screen
-  s.shotFrames.insert(s.shotFrames.end(), {f + 3, f + 17, f + 27, f + 37, f + 42, f + 55});
+  s.script += key(f + 10, "VK_RETURN");  // go on playing
+  s.script += key(f + 25, "VK_ESCAPE");
+  s.shotFrames.insert(s.shotFrames.end(), {f + 3, f + 12, f + 16, f + 27, f + 31});
+  // The pointer over the rows selects them (rows 3 and 4 of an 800x600 window), a click changes
+  // one, another goes to the title screen.
+  s.script += std::to_string(f + 35) + " move 200 212\n" + std::to_string(f + 40) + " move 200 244\n";
+  s.script += click(f + 44, 200, 244);
+  s.script += click(f + 70, 200, 404);
+  s.shotFrames.insert(s.shotFrames.end(), {f + 36, f + 41, f + 47, f + 52, f + 62, f + 72, f + 80, f + 95});
   return s;
 }
 
