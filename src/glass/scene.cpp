@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "glass/game.h"
@@ -17,6 +18,7 @@
 #include "render/slots.h"
 #include "render/still.h"
 #include "render/textures.h"
+#include "shell/input.h"
 #include "shell/shell.h"
 #include "shell/window.h"
 #include "ui/screens.h"
@@ -392,10 +394,9 @@ static void drawStoredPieces() {
 void prepareGlassDrawing(int inputFocus) {
   // The glows and pulses stand still with the game while the window has no focus or the menu
   // pauses it.
-  if (inputFocus == 1 && !glassView.menuOpen) {
-    glassView.animationMs += shell::frameMs();
-    ++glassView.focusedFrames;
-  }
+  if (inputFocus == 1 && !glassView.menuOpen) glassView.animationMs += shell::frameMs();
+  // Counted with the menu open too: its rows change in focused frames.
+  if (inputFocus == 1) ++glassView.focusedFrames;
   glassView.drawnFocus = inputFocus;
   const GlassGrid* g = game.grid;
   if (g && g->cells && game.gameOverState == 0) updateMotion(*g);
@@ -415,6 +416,8 @@ static GlassStillParts stillNow, stillKept;
 // The HUD's values stand in this part of the window (fractions of its width and height), with
 // room for centred texts that outgrow their boxes.
 static constexpr double kHudValuesFromW = 0.56, kHudValuesFromH = 0.27, kHudValuesToH = 0.715;
+// The live column right of the well may reach this far (of the width).
+static constexpr double kLiveColumnsEndFromW = 0.62;
 static constexpr int kPartMarginPx = 2;
 
 // What the moving parts show (drawn under a panel, they belong to the still part).
@@ -452,11 +455,19 @@ static uint64_t pausedKey() {
 
 uint64_t glassStillKey() {
   using render::mixKey;
+  using render::mixKeyBytes;
   // Without the focus the game stands still: the picture changes only with the pointer's hover
-  // (the routing runs) until a focused frame comes.
+  // (the routing runs) and with the keys the window still hears (Tab shows the Top-20, letters
+  // are typed into a name) until a focused frame comes.
   if (glassView.drawnFocus != 1) {
     stillNow.base = 0;
-    return mixKey(ui::treeKey(0x9a05e), static_cast<uint64_t>(glassView.focusedFrames));
+    uint64_t key = mixKey(ui::treeKey(0x9a05e), static_cast<uint64_t>(glassView.focusedFrames));
+    // Enter or Space let go still goes past a result panel.
+    const int shown[7] = {glassTableShown() ? 1 : 0, letterGridShown() ? 1 : 0, glassView.resultShown,
+                          glassView.chooserShown, game.awaitingPlayer ? 1 : 0, game.gameOverState, game.stage};
+    key = mixKeyBytes(key, shown, sizeof shown);
+    const std::string& typed = shell::textEntry.entryText;
+    return mixKeyBytes(mixKey(key, shell::textEntryActive() ? 1u : 0u), typed.data(), typed.size());
   }
   if (!glassView.movingOnTop) {
     stillNow.base = 0;
@@ -528,9 +539,11 @@ render::StillRegion glassStillRegion() {
     addToBox(box, static_cast<int>(x), static_cast<int>(y), static_cast<int>(side) + 1, static_cast<int>(side) + 1);
   }
   if (stillNow.columns != stillKept.columns) {
+    // The right column may reach 0.62 W, into the HUD's part.
     int wellRight = glassView.wellX + g->width * c;
+    int columnsEnd = static_cast<int>(kLiveColumnsEndFromW * W);
     addToBox(box, 0, 0, glassView.wellX, H);
-    addToBox(box, wellRight, 0, hudX - wellRight, H);
+    addToBox(box, wellRight, 0, (columnsEnd > hudX ? columnsEnd : hudX) - wellRight, H);
   }
   if (stillNow.stored != stillKept.stored) {
     const ui::Widget* panel = ui::screens.glass.chooser;

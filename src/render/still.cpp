@@ -80,7 +80,11 @@ uint64_t mixKeyBytes(uint64_t key, const void* data, std::size_t size) {
   return mixKey(mixKey(key, tail), size);
 }
 
-void forgetStill() { stillLayer.keptKey = 0; }
+// The parts kept go too: a part drawn alone over the old picture would keep the rest of it.
+void forgetStill() {
+  stillLayer.keptKey = 0;
+  stillLayer.keptBaseKey = 0;
+}
 
 void releaseStillLayer() {
   if (framebuffer && blit.known == 1) blit.deleteFramebuffers(1, &framebuffer);

@@ -1,14 +1,18 @@
 // The kept still picture changes nothing a player sees: a scripted session drawn with it and the
 // same session drawn whole every frame (--redraw) give the same screenshots, byte for byte, on
 // the title screen (hover, selection, toggles, the exit panel) and in the glass (falling,
-// landing, removal, the menu, the pause).
+// landing, removal and settling in every variant, a stage won, a game lost with its name entry
+// and chooser, every row of the settings menu, the Top-20 held on Tab, the focus lost and
+// regained, a smaller window).
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "game_runner.h"
+#include "glass/top20.h"
 
 using testing_support::GameRun;
 using testing_support::runGame;
@@ -20,7 +24,22 @@ struct Session {
   const char* name;
   std::string script;           // input lines
   std::vector<int> shotFrames;  // a screenshot at each
+  bool smallWindow = false;     // 1024x768 instead of the screen's size
+  bool lowTable = false;        // every Top-20 table low enough for any game to enter it
 };
+
+void addShots(Session& s, int from, int to, int step) {
+  for (int f = from; f <= to; f += step) s.shotFrames.push_back(f);
+}
+
+// A recorded session of tests/golden (its own seed and frame length included), without its end.
+std::string recording(const std::string& name) {
+  std::ifstream in(std::string(BROVKA_SOURCE_DIR) + "/tests/golden/" + name + ".rec");
+  std::string line, out;
+  while (std::getline(in, line))
+    if (line.find(" quit") == std::string::npos) out += line + "\n";
+  return out;
+}
 
 std::string key(int frame, const char* vk, int held = 2) {
   std::ostringstream s;
@@ -80,6 +99,107 @@ Session storedPiecesSession() {
   return s;
 }
 
+// Each variant played from its title button: moves, turns, drops, lines collected, the cubes
+// settling, variant 3's stored pieces taken and variant 6's obstacles; the last one fills up.
+Session variantSession(const char* name, int lastFrame) {
+  Session s{name, recording(name), {}};
+  addShots(s, 20, lastFrame - 10, 23);
+  return s;
+}
+
+// A stage won: the result panel over the glass, then the next stage's background and well.
+Session stageSession() {
+  Session s{"stage", recording("stage"), {}};
+  addShots(s, 500, 3500, 500);
+  addShots(s, 4020, 4080, 3);
+  addShots(s, 4090, 4340, 25);
+  return s;
+}
+
+// A game lost: the blocking cell, the result panel, the name typed into the Top-20, the chooser
+// and the next game.
+Session gameOverSession() {
+  Session s{"gameover", recording("gameover_name"), {}};
+  s.lowTable = true;
+  addShots(s, 200, 1790, 19);
+  return s;
+}
+
+// Every row of the settings menu changed in turn while it pauses the game, the focus lost and
+// regained between them, a new field from the menu, play going on from it, rows chosen with the
+// pointer and the way back to the title screen.
+Session menuSession() {
+  Session s{"menu", click(5, 179, 483), {}};
+  s.script += key(60, "VK_DOWN", 30);  // the figure on its way down when the menu opens
+  s.script += key(95, "VK_ESCAPE");
+  int f = 110;
+  for (int row = 1; row <= 5; ++row, f += 40) {
+    s.script += key(f, "VK_DOWN");
+    s.script += key(f + 12, "VK_RETURN");
+    s.shotFrames.insert(s.shotFrames.end(), {f + 1, f + 4, f + 13, f + 16, f + 24});
+    if (row % 2) {
+      s.script += std::to_string(f + 28) + " focus off\n" + std::to_string(f + 34) + " focus on\n";
+      s.shotFrames.insert(s.shotFrames.end(), {f + 30, f + 36});
+    }
+  }
+  // The player's name: typing starts, letters appear, Enter ends it.
+  s.script += key(f, "VK_DOWN");
+  s.script += key(f + 10, "VK_RETURN");
+  s.script += std::to_string(f + 20) + " text Ivan\n";
+  s.script += key(f + 40, "VK_RETURN");
+  s.shotFrames.insert(s.shotFrames.end(), {f + 12, f + 15, f + 22, f + 26, f + 30, f + 42, f + 46, f + 55});
+  f += 60;
+  s.script += key(f, "VK_DOWN");  // a new field
+  s.script += key(f + 10, "VK_DOWN");  // the table reset
+  s.script += key(f + 20, "VK_RETURN");
+  s.script += key(f + 35, "VK_UP");
+  s.shotFrames.insert(s.shotFrames.end(), {f + 2, f + 12, f + 22, f + 26, f + 37});
+  s.script += key(f + 45, "VK_RETURN");  // the chooser comes
+  s.script += key(f + 60, "VK_RIGHT");
+  s.script += key(f + 75, "VK_RETURN");  // variant 2 starts
+  s.shotFrames.insert(s.shotFrames.end(), {f + 47, f + 52, f + 62, f + 66, f + 77, f + 82, f + 95});
+  f += 110;
+  s.script += key(f, "VK_ESCAPE");
+  s.script += key(f + 10, "VK_RETURN");  // go on playing
+  s.script += key(f + 25, "VK_ESCAPE");
+  s.shotFrames.insert(s.shotFrames.end(), {f + 3, f + 12, f + 16, f + 27, f + 31});
+  // The pointer over the rows selects them (rows 3 and 4 of an 800x600 window), a click changes
+  // one, another goes to the title screen.
+  s.script += std::to_string(f + 35) + " move 200 212\n" + std::to_string(f + 40) + " move 200 244\n";
+  s.script += click(f + 44, 200, 244);
+  s.script += click(f + 70, 200, 404);
+  s.shotFrames.insert(s.shotFrames.end(), {f + 36, f + 41, f + 47, f + 52, f + 62, f + 72, f + 80, f + 95});
+  return s;
+}
+
+// The Top-20 held on Tab over play, the focus lost with Tab held and Tab let go meanwhile, and
+// the focus lost in plain play and regained.
+Session tabAndFocusSession() {
+  Session s{"tab_focus", click(5, 340, 483), {}};
+  s.script += key(60, "VK_TAB", 40);
+  s.shotFrames.insert(s.shotFrames.end(), {58, 61, 64, 80, 99, 101, 104, 110});
+  s.script += "130 key down VK_TAB\n140 focus off\n150 key up VK_TAB\n170 focus on\n";
+  s.shotFrames.insert(s.shotFrames.end(), {132, 141, 145, 151, 155, 165, 171, 174, 180});
+  s.script += key(190, "VK_DOWN", 20);
+  s.script += "200 focus off\n";
+  s.script += "240 focus on\n";
+  s.shotFrames.insert(s.shotFrames.end(), {198, 201, 205, 230, 241, 244, 250, 262, 280});
+  return s;
+}
+
+// A 1024x768 window: variant 3 with its stored pieces under the well, played a while.
+Session smallWindowSession() {
+  Session s{"small_window", click(5, 433, 620), {}};
+  s.smallWindow = true;
+  for (int f = 30; f < 330; f += 50) {
+    s.script += key(f, "VK_LEFT");
+    s.script += key(f + 10, "E");
+    s.script += key(f + 20, "VK_DOWN", 20);
+  }
+  addShots(s, 8, 340, 12);
+  return s;
+}
+
 std::string scriptWithShots(const Session& s) {
   std::string script = s.script;
   for (int f : s.shotFrames) script += std::to_string(f) + " screenshot shot" + std::to_string(f) + ".png\n";
@@ -100,6 +220,16 @@ class StillPicture : public ::testing::TestWithParam<Session> {};
 TEST_P(StillPicture, LooksTheSameAsDrawingEveryFrameWhole) {
   const Session& s = GetParam();
   TempDir kept, whole;
+  for (const TempDir* dir : {&kept, &whole}) {
+    if (s.smallWindow) dir->write("wsize.txt", "window size\n1\n1024 768\n800 600\n");
+    if (s.lowTable)
+      for (int v = 1; v <= 6; ++v) {
+        glass::Top20Entry table[glass::kTop20Rows];
+        glass::defaultTable(table);
+        for (int k = 0; k < glass::kTop20Rows; ++k) table[k].score = glass::kTop20Rows - k;
+        dir->write(glass::tableFileName(v), glass::encodeTable(table));
+      }
+  }
   std::string script = scriptWithShots(s);
   GameRun a = runGame(kept, {"--frame-ms", "16", "--seed", "7", "--stats"}, script);
   GameRun b = runGame(whole, {"--frame-ms", "16", "--seed", "7", "--redraw"}, script);
@@ -115,7 +245,13 @@ TEST_P(StillPicture, LooksTheSameAsDrawingEveryFrameWhole) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sessions, StillPicture, ::testing::Values(titleSession(), glassSession(), storedPiecesSession()),
+INSTANTIATE_TEST_SUITE_P(Sessions, StillPicture,
+                         ::testing::Values(titleSession(), glassSession(), storedPiecesSession(),
+                                           variantSession("variant1", 1350), variantSession("variant2", 1650),
+                                           variantSession("variant3", 1290), variantSession("variant4", 1350),
+                                           variantSession("variant5", 1410), variantSession("variant6", 870),
+                                           stageSession(), gameOverSession(), menuSession(), tabAndFocusSession(),
+                                           smallWindowSession()),
                          [](const ::testing::TestParamInfo<Session>& p) { return std::string(p.param.name); });
 
 }  // namespace
