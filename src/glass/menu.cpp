@@ -18,6 +18,7 @@
 #include "render/text.h"
 #include "render/textures.h"
 #include "platform/win.h"
+#include "shell/gestures.h"
 #include "shell/input.h"
 #include "shell/shell.h"
 #include "shell/window.h"
@@ -39,6 +40,7 @@ void showSettingsMenu(bool shown) {
   if (ui::screens.settingsMenu) ui::screens.settingsMenu->visible = shown ? 1 : 0;
   if (ui::screens.exitPanel) ui::screens.exitPanel->visible = shown ? 1 : 0;
   glassView.menuOpen = settingsMenuShown() ? 1 : 0;
+  shell::gesturePad.pinOff = glassView.menuOpen;
 }
 
 void pauseSettlingSound() {
@@ -102,6 +104,9 @@ void chooseMenuItem(int item) {
       break;
     case kMenuResetTable:
       resetTable();  // once per chosen variant; the table keeps that mark itself
+      // The table held on Tab shows the running game's place in the new table, not the old one.
+      if (top20.resetDone && game.gameOverState == 0)
+        hookRefreshLiveView(game.score, game.cubesCollected, game.chainPoints, game.linePoints);
       break;
     case kMenuTitleScreen:
       closeSettingsMenu();
