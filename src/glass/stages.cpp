@@ -20,6 +20,7 @@ static constexpr int kTargetStep = 9;
 static constexpr int kTargetRaiseLimit = 70;
 static constexpr int kLastStageTarget = 1001;  // stage 9 cannot complete by its target
 static constexpr int kGameOverHoldMs = 300;
+static constexpr int kChooserStepSound = 3;   // a tap as the chooser moves between variants
 static constexpr int kGameOverWaitMs = 2000;
 static constexpr int kNoPlaceKeyLockMs = 1000;
 static constexpr int kNameEntryKeyLockMs = 601000;
@@ -228,6 +229,7 @@ bool stepChooser(bool left, bool right, bool turn) {
       game.chosenVariant = game.chosenVariant <= 1 ? kChooserVariants : game.chosenVariant - 1;
     else if (right)
       game.chosenVariant = game.chosenVariant >= kChooserVariants ? 1 : game.chosenVariant + 1;
+    if (left || right) playEventSound(kChooserStepSound, 0.6f, 1.0f);  // the settings menu's tap
     if (turn) {
       game.chooserState = 2;
       hookShowPanel(GlassPanel::chooser, false);

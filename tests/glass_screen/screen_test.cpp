@@ -184,6 +184,9 @@ TEST(GlassScreen, EscapeMenuRowsWithTheKeyboard) {
   EXPECT_EQ(menu["glass.view.menuSelected"], "4");
   EXPECT_EQ(menu["glass.settings.turnCounterClockwise"], "0");
   EXPECT_EQ(menu["glass.view.darkGlass"], "1");
+  // A tap for each step between rows, a ting for each option changed.
+  EXPECT_EQ(menu["sound.played.3"], "4");
+  EXPECT_EQ(menu["sound.played.1"], "2");
   EXPECT_EQ(after["glass.view.menuOpen"], "0");
 }
 
