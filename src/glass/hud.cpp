@@ -267,7 +267,8 @@ static void drawPlayHud() {
   const ui::Widget* stored = ui::screens.glass.chooser;
   if (glassView.storedPiecesShown && stored) {
     Box hint{stored->x, stored->y, stored->width, stored->height};
-    const char* storedHint = "запас: колесо мыши, щелчок, Q или E"_cp;
+    // The pointer is held in the corner during play, so the panel is reached by the wheel, not a click.
+    const char* storedHint = "запас: колесо мыши вперёд, Q или E"_cp;
     Box hintLine = inside(hint, 0.1, 0.71, 0.8, 0.26);
     int tw = render::textWidth(storedHint, 4);
     textVeil(storedHint, 4, hintLine.x + (hintLine.w - tw) / 2, hintLine.y + (hintLine.h - render::textHeight(4)) / 2);
