@@ -418,6 +418,29 @@ static void drawLetterGrid() {
   drawNameEntry(b.x, b.y, b.w, b.h, 1);
 }
 
+// The settings menu's backdrop dims the window before the panels above are drawn: the panels
+// shown under the open menu are dimmed as the rest, so the menu stands alone in front of them.
+static void dimPanelsUnderMenu() {
+  if (!glassView.menuOpen) return;
+  Box shown[4];
+  int n = 0;
+  if (glassView.resultShown) shown[n++] = resultsPanel();
+  if (glassView.chooserShown) shown[n++] = chooserPanel();
+  if (tableShown()) shown[n++] = tablePanel();
+  if (letterGridShown()) shown[n++] = letterGridPanel();
+  if (n == 0) return;
+  render::beginOrtho2D(0, static_cast<float>(shell::glWindow.windowWidth), 0,
+                       static_cast<float>(shell::glWindow.windowHeight));
+  render::setBlendMode(38);
+  glDisable(GL_TEXTURE_2D);
+  colour(0.0f, 0.02f, 0.06f, 0.55f);  // the backdrop's own veil
+  for (int i = 0; i < n; ++i)
+    render::drawQuad(static_cast<float>(shown[i].x), static_cast<float>(shown[i].y), static_cast<float>(shown[i].w),
+                     static_cast<float>(shown[i].h), 1);
+  render::setBlendMode(0);
+  render::endOrtho2D();
+}
+
 void drawGlassHud() {
   // The play HUD gives way to the panels that would cross it.
   if (playHudShown()) drawPlayHud();
@@ -425,6 +448,7 @@ void drawGlassHud() {
   drawChooser();
   drawTable();
   drawLetterGrid();
+  dimPanelsUnderMenu();
   drawSettingsMenu();
 }
 
