@@ -27,6 +27,7 @@ struct SettingsMenu {
   int typingEnded = 0;    // the name typing has ended; the Enter or Esc that ended it acts no further
   int pointerX = 0;       // where the pointer was at the last frame (window pixels, y up)
   int pointerY = 0;
+  int pointerMoved = 0;   // the mouse moved since the menu opened: its pointer is drawn
 };
 extern SettingsMenu settingsMenu;
 

@@ -110,9 +110,14 @@ static int menuRowUnderPointer() {
   return -1;
 }
 
-bool menuPointerShown() { return glassView.menuOpen != 0 && shell::shell.inputFocus == 1; }
+// Shown once the mouse has moved in the open menu: a menu worked by keys or a pad shows none.
+bool menuPointerShown() {
+  return glassView.menuOpen != 0 && shell::shell.inputFocus == 1 && settingsMenu.pointerMoved != 0;
+}
 
-static int pointerOverMenuRow() { return menuPointerShown() && menuRowUnderPointer() >= 0 ? 1 : 0; }
+static int pointerOverMenuRow() {
+  return glassView.menuOpen && shell::shell.inputFocus == 1 && menuRowUnderPointer() >= 0 ? 1 : 0;
+}
 
 // Mouse over the menu: moving over a row selects it, a click chooses the row under the pointer.
 // A pointer resting over the rows leaves the keys' selection alone.
@@ -121,6 +126,8 @@ static void menuPointer(bool click) {
   bool moved = settingsMenu.wasOpen && (x != settingsMenu.pointerX || y != settingsMenu.pointerY);
   settingsMenu.pointerX = x;
   settingsMenu.pointerY = y;
+  if (!settingsMenu.wasOpen) settingsMenu.pointerMoved = 0;
+  if (moved) settingsMenu.pointerMoved = 1;
   int row = menuRowUnderPointer();
   if (row < 0 || !settingsMenu.wasOpen) return;
   if (moved || click) settingsMenu.selected = row;
@@ -204,6 +211,7 @@ void dumpGlassView(support::DumpWriter& w) {
   dumpInt(w, "glass.view.storedPiecesShown", glassView.storedPiecesShown);
   dumpInt(w, "glass.view.menuOpen", glassView.menuOpen);
   dumpInt(w, "glass.view.menuSelected", settingsMenu.selected);
+  dumpInt(w, "glass.view.menuPointerShown", menuPointerShown() ? 1 : 0);
   dumpInt(w, "glass.view.darkGlass", glassView.darkGlass);
   dumpInt(w, "glass.view.ghost", glassView.ghost);
   dumpInt(w, "glass.view.tableShown", glassTableShown() ? 1 : 0);

@@ -204,9 +204,10 @@ TEST(GlassScreen, TabHeldShowsTheTopTwentyTableInPlay) {
 }
 
 // The mouse in the settings menu. Both buttons pressed together open it; neither press is also a
-// click or a gesture. The pointer is free over the menu: moving over a row selects it, a click
-// chooses that row (and the click's gesture does not step the selection afterwards), a pointer
-// resting there leaves the keys alone, and away from the rows the buttons step through them.
+// click or a gesture. The pointer is free over the menu and drawn once the mouse moves: moving
+// over a row selects it, a click chooses that row (and the click's gesture does not step the
+// selection afterwards), a pointer resting there leaves the keys alone, and away from the rows
+// the buttons step through them.
 TEST(GlassScreen, TheMouseInTheSettingsMenu) {
   // Row r's centre in an 800x600 window, y from the top.
   auto row = [](int r) { return std::to_string(116 + 32 * r); };
@@ -216,10 +217,15 @@ TEST(GlassScreen, TheMouseInTheSettingsMenu) {
     std::map<std::string, std::string> expected;
   };
   const Case cases[] = {
-      {"the opening press is no click", "", {{"glass.view.menuSelected", "0"}, {"glass.view.ghost", "0"}}},
+      {"the opening press is no click, and the pointer waits for the mouse to move",
+       "",
+       {{"glass.view.menuSelected", "0"}, {"glass.view.ghost", "0"}, {"glass.view.menuPointerShown", "0"}}},
       {"a click chooses the row under the pointer",
        "60 move 200 " + row(3) + "\n62 button left down\n63 button left up\n",
-       {{"glass.view.menuSelected", "3"}, {"glass.view.ghost", "1"}, {"glass.view.menuOpen", "1"}}},
+       {{"glass.view.menuSelected", "3"},
+        {"glass.view.ghost", "1"},
+        {"glass.view.menuOpen", "1"},
+        {"glass.view.menuPointerShown", "1"}}},
       {"a resting pointer leaves the keys alone",
        "60 move 200 " + row(3) + "\n70 key down VK_DOWN\n71 key up VK_DOWN\n",
        {{"glass.view.menuSelected", "4"}}},
