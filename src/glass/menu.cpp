@@ -71,10 +71,11 @@ void finishSettingsTextEntry() {
   if (!text.empty()) top20.lastName = text;
 }
 
-// Rows that change an option in place (the others close the menu, leave the game or start typing).
+// Rows that change an option in place (the others close the menu, leave the game or start typing;
+// a table already reset stays as it is).
 static bool changesInPlace(int item) {
   return item == kMenuTurnDirection || item == kMenuMovement || item == kMenuGhost || item == kMenuDarkGlass ||
-         item == kMenuSound || item == kMenuResetTable;
+         item == kMenuSound || (item == kMenuResetTable && !top20.resetDone);
 }
 
 void chooseMenuItem(int item) {

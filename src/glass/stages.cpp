@@ -20,13 +20,13 @@ static constexpr int kTargetStep = 9;
 static constexpr int kTargetRaiseLimit = 70;
 static constexpr int kLastStageTarget = 1001;  // stage 9 cannot complete by its target
 static constexpr int kGameOverHoldMs = 300;
-static constexpr int kChooserStepSound = 3;   // a tap as the chooser moves between variants
 static constexpr int kGameOverWaitMs = 2000;
 static constexpr int kNoPlaceKeyLockMs = 1000;
 static constexpr int kNameEntryKeyLockMs = 601000;
 static constexpr int kAfterNameKeyLockMs = 350;
 static constexpr int kChooserVariants = 6;
 static constexpr int kDefaultChosenVariant = 2;
+static constexpr int kChooserStepSound = 3;  // a tap as the chooser moves between variants
 static constexpr int kLastFencePicture = 6;
 
 using support::randomInRange;
