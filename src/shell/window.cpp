@@ -100,14 +100,14 @@ static int rendererThreadsFor(int width, int height) {
 
 int createGLWindow(int width, int height) {
   limitSoftwareRendererThreads(rendererThreadsFor(width, height));
+  startDecoding(height);
   if (!registerWindowClass(windowProc)) {
     messageBox("not RegisterClass", "Error", MB_OK | MB_ICONWARNING);
     return 0;
   }
   glWindow.classRegistered = true;
   noteStartupStep("video");
-  // Only now: starting the display may fork a helper, and no other thread may run across that.
-  startLoading(height);
+  startSoundDevice();
   glWindow.windowHandle = createWindow(kWindowTitle, width, height);
   if (!glWindow.windowHandle) return failCreate("not CreateWindowEx");
   glWindow.deviceContext = getDeviceContext(glWindow.windowHandle);
