@@ -68,7 +68,12 @@ Session titleSession() {
   s.script += key(100, "VK_ESCAPE");  // the exit panel over the screen
   s.script += key(120, "VK_ESCAPE");  // and away again
   s.script += "124 move 179 483\n";   // over the first variant button: its tooltip
-  s.shotFrames = {5, 12, 20, 21, 22, 30, 41, 42, 50, 63, 64, 70, 77, 78, 79, 80, 84, 90, 104, 110, 124, 125, 126, 135};
+  // The pointer over a card, off it for a frame and back: the picture of the first frame comes
+  // back, with its tooltip; the selection steps away and back as quickly.
+  s.script += "150 move 283 265\n151 move 283 40\n152 move 283 265\n";
+  s.script += key(170, "VK_RIGHT", 1) + key(172, "VK_LEFT", 1);
+  s.shotFrames = {5,   12,  20,  21,  22,  30,  41,  42,  50,  63,  64,  70,  77,  78,  79,  80,  84,
+                  90,  104, 110, 124, 125, 126, 135, 150, 151, 152, 153, 156, 170, 171, 172, 173, 174, 178};
   return s;
 }
 
