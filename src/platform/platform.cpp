@@ -32,7 +32,6 @@ struct PlatformState {
   WindowProc windowProc = nullptr;
   WindowHandle window = nullptr;  // the one window; messages without a window go to it
   bool videoUp = false;
-  bool padsLookedFor = false;  // the controllers were looked for since the video system came up
   bool virtualClockOn = false;
   bool sleepOn = true;
   uint32_t virtualNow = 1000000;  // a fixed origin far from 0, which the game reads as "none"
@@ -197,6 +196,7 @@ bool registerWindowClass(WindowProc proc) {
     pinLoadedLibraries();
     state.videoUp = true;
   }
+  openGamepads();  // optional: without it the keyboard and mouse still play
   return true;
 }
 
@@ -204,7 +204,6 @@ void unregisterWindowClass() {
   closeGamepads();
   if (state.videoUp) SDL_Quit();
   state.videoUp = false;
-  state.padsLookedFor = false;
   state.windowProc = nullptr;
 }
 
@@ -289,14 +288,6 @@ void destroyWindow(WindowHandle window) {
 
 void swapBuffers(WindowHandle window) {
   if (window && window->sdl) SDL_GL_SwapWindow(window->sdl);
-  // Controllers are looked for once the first picture is up: the search walks the system's
-  // input devices for milliseconds that the first frame need not wait for. Those found announce
-  // themselves in the next messages, as if just plugged in. Optional: without them the keyboard
-  // and mouse still play.
-  if (state.videoUp && !state.padsLookedFor) {
-    state.padsLookedFor = true;
-    openGamepads();
-  }
 }
 
 void limitSoftwareRendererThreads(int threads) {
