@@ -135,6 +135,9 @@ int initGL() {
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
   glClearDepth(1.0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Sent now, a software renderer clears on its own threads while the fonts and pictures upload:
+  // the first touch of the new colour and depth buffers is then no longer the first frame's.
+  glFlush();
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
