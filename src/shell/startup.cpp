@@ -72,15 +72,14 @@ static constexpr int kFirstScreenSlots[] = {
     render::kSlotVariantFirst + 3, render::kSlotVariantFirst + 4, render::kSlotVariantFirst + 5,
 };
 
-void startDecoding(int windowHeight) {
+void startLoading(int windowHeight) {
+  audio::startSoundEarly();
   // Pictures, sheets and files are big blocks that live a moment: a fixed threshold keeps each in
   // its own mapping, so freeing one gives its memory back instead of leaving it in a heap.
   mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
   render::startPrefetch(kFontDirectory, windowHeight, render::kTextureListFile, kFirstScreenSlots,
                         static_cast<int>(sizeof kFirstScreenSlots / sizeof kFirstScreenSlots[0]));
 }
-
-void startSoundDevice() { audio::startSoundEarly(); }
 
 void setUpGame() {
   installGestureHandlers();

@@ -12,13 +12,10 @@ extern StartupHooks startupHooks;
 
 inline constexpr const char* kFontDirectory = "res/base";
 
-// Starts decoding the fonts and the first screen's pictures for a window of that height on a
-// worker thread, before the display starts; render::stopPrefetch takes it over. The worker only
-// reads and decodes files: it opens no library and starts no process.
-void startDecoding(int windowHeight);
-// Starts opening the sound device on a worker thread once the display is open and the GL driver
-// loaded (opening it may load libraries and start a sound server); audio::initSound takes it over.
-void startSoundDevice();
+// Starts opening the sound device and decoding the fonts and the first screen's pictures for a
+// window of that height on worker threads, once the display is open and the GL driver loaded; the
+// window is made meanwhile (audio::initSound and render::stopPrefetch take them over).
+void startLoading(int windowHeight);
 
 // In order: the gesture pad (and the input hooks of the glass), the panel check, the first glass
 // game (variant 1), the shell's defaults, the three sound sources, the frame clock's start.

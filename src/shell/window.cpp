@@ -100,14 +100,16 @@ static int rendererThreadsFor(int width, int height) {
 
 int createGLWindow(int width, int height) {
   limitSoftwareRendererThreads(rendererThreadsFor(width, height));
-  startDecoding(height);
   if (!registerWindowClass(windowProc)) {
     messageBox("not RegisterClass", "Error", MB_OK | MB_ICONWARNING);
     return 0;
   }
   glWindow.classRegistered = true;
   noteStartupStep("video");
-  startSoundDevice();
+  // Only now: the display's start runs beside the GL driver's loading, and no other thread may be
+  // inside the loader then (the sound device's opening loads libraries and may start a sound
+  // server); the decoding is kept off the processors those two share.
+  startLoading(height);
   glWindow.windowHandle = createWindow(kWindowTitle, width, height);
   if (!glWindow.windowHandle) return failCreate("not CreateWindowEx");
   glWindow.deviceContext = getDeviceContext(glWindow.windowHandle);
