@@ -250,6 +250,11 @@ void glassScreenFrame(int inputFocus) {
                         GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, &changed) == render::StillResult::taken)
     glass::glassStillTaken();
   glass::drawGlassMovingParts();
+  if (glass::menuPointerShown()) {
+    render::beginOrtho2D(0, static_cast<float>(glWindow.windowWidth), 0, static_cast<float>(glWindow.windowHeight));
+    ui::drawPointer(shell.cursorX, shell.cursorY);
+    render::endOrtho2D();
+  }
   if (shell.debugOverlayOn == 1) drawDebugOverlay();
 }
 
