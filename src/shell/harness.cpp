@@ -213,6 +213,8 @@ static void takePending() {
 }
 
 void harnessFramePresented(double frameStartSeconds) {
+  // Start-up ends when the first frame is on the screen, its swap included.
+  if (harness.firstFrameSeconds == 0) harness.firstFrameSeconds = preciseSeconds();
   if (!harness.options.stats) return;
   harness.busyMsTotal += (preciseSeconds() - frameStartSeconds) * 1000.0;
   ++harness.busyFrames;
@@ -224,7 +226,6 @@ void harnessFrameDrawn(double frameStartSeconds, bool glassScreen) {
     double ms = (preciseSeconds() - frameStartSeconds) * 1000.0;
     harness.frameTimes[glassScreen ? 1 : 0].push_back(static_cast<float>(ms));
   }
-  if (harness.firstFrameSeconds == 0) harness.firstFrameSeconds = preciseSeconds();
   if (harness.screenshotRequested) {
     harness.screenshotRequested = false;
     char name[64];
