@@ -3,6 +3,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/efx.h>
 
 #include <cstdio>
 #include <string>
@@ -28,6 +29,13 @@ static constexpr float kSourceDistance = 2.0f;    // in front of the listener
 static constexpr float kSourceSideOffset = 0.1f;  // left and right of the centre source
 // The name the game asks for stands for the system's default device here.
 static constexpr const char* kDeviceName = "DirectSound3D";
+// The game plays on its three sources only. OpenAL Soft makes room (about 32 KB a voice) for as
+// many sources as the context is asked for, 256 by default, so it is asked for three mono ones
+// and one stereo one to spare, and no effect sends.
+static constexpr ALCint kMonoSources = 3;
+static constexpr ALCint kStereoSources = 1;
+static constexpr ALCint kContextAttributes[] = {ALC_MONO_SOURCES, kMonoSources, ALC_STEREO_SOURCES, kStereoSources,
+                                                ALC_MAX_AUXILIARY_SENDS, 0, 0};
 
 static ALCdevice* device() { return static_cast<ALCdevice*>(sound.device); }
 static ALCcontext* context() { return static_cast<ALCcontext*>(sound.context); }
@@ -88,7 +96,7 @@ static int openDevice(bool* reported) {
     *reported = true;
     return 0;
   }
-  sound.context = alcCreateContext(device(), nullptr);
+  sound.context = alcCreateContext(device(), kContextAttributes);
   ALCenum error = alcGetError(device());
   if (error != ALC_NO_ERROR || !sound.context) {
     const ALCchar* what = alcGetString(device(), error);
