@@ -252,7 +252,7 @@ void deferTexture(TextureSlot& slot, const char* fileName, int mipMode) {
   slot.pixels.reset();
   slot.fileName = fileName ? fileName : "";
   slot.source.clear();
-  slot.screensDrawn = 0;
+  slot.screensDrawn = 0;  // a new picture; a release keeps what it knew
   slot.mipMode = mipMode;
   slot.hasMipmaps = takesMipmaps(mipMode, slot.width, slot.height);
 }
@@ -361,7 +361,9 @@ int enterScreen(int screen) {
     if (!uploaded || (slot.screensDrawn & bit) || slot.screensDrawn == 0) continue;
     if (static_cast<long>(slot.width) * slot.height < kScreenPictureTexels) continue;
     std::string source = std::move(slot.source);
+    const unsigned drawn = slot.screensDrawn;  // a picture both screens draw is soon known as one
     deferTexture(slot, source.c_str(), slot.mipMode);
+    slot.screensDrawn = drawn;
     released += 1;
   }
   textureTable.currentScreen = screen;
