@@ -29,9 +29,9 @@ static constexpr float kSourceDistance = 2.0f;    // in front of the listener
 static constexpr float kSourceSideOffset = 0.1f;  // left and right of the centre source
 // The name the game asks for stands for the system's default device here.
 static constexpr const char* kDeviceName = "DirectSound3D";
-// The game plays on its three sources only. OpenAL Soft makes room (about 32 KB a voice) for as
-// many sources as the context is asked for, 256 by default, so it is asked for three mono ones
-// and one stereo one to spare, and no effect sends.
+// The context is asked for the three mono sources the game plays on, one stereo one to spare
+// and no effect sends. OpenAL Soft 1.19 still keeps its pool of 256 voices, but without sends
+// each voice is smaller: about 0.8 MB less in all.
 static constexpr ALCint kMonoSources = 3;
 static constexpr ALCint kStereoSources = 1;
 static constexpr ALCint kContextAttributes[] = {ALC_MONO_SOURCES, kMonoSources, ALC_STEREO_SOURCES, kStereoSources,
