@@ -299,7 +299,7 @@ void runFrame(int inputFocus) {
 // of a screen, and its compiler's code then sits resident unused. Library code and the heaps'
 // free pages are given back after each of a screen's first frames and then now and then.
 static constexpr int kEarlyReleaseFrames = 4;
-static constexpr int kReleaseEveryFrames = 64;
+static constexpr int kReleaseEveryFrames = 256;
 
 static void releaseIdleMemory(bool newScreen) {
   static int frames = 0;
@@ -356,7 +356,6 @@ int runProgram() {
     finishHarness();
     return 0;
   }
-  platform::releaseLibraryCode();
   audio::initSound();
   noteStartupStep("sound");
   glass::setUpGlassScreen();
