@@ -68,6 +68,23 @@ static void textLeft(const char* s, int font, const Box& b) {
   text(s, font, b.x, b.y + (b.h - th) / 2);
 }
 
+// A dark veil under a line of small text, as wide as the text: the stage pictures have bright
+// snow where the hints stand, and light text on it cannot be read.
+static void textVeil(const char* s, int font, int x, int y) {
+  int tw = render::textWidth(s, font), th = render::textHeight(font);
+  if (tw <= 0 || th <= 0) return;
+  int pad = th / 3 + 1;
+  render::beginOrtho2D(0, static_cast<float>(shell::glWindow.windowWidth), 0,
+                       static_cast<float>(shell::glWindow.windowHeight));
+  render::setBlendMode(38);
+  glDisable(GL_TEXTURE_2D);
+  glColor4f(0.02f, 0.04f, 0.12f, 0.6f);
+  render::drawQuad(static_cast<float>(x - pad), static_cast<float>(y - pad / 2), static_cast<float>(tw + 2 * pad),
+                   static_cast<float>(th + pad), 1);
+  render::setBlendMode(0);
+  render::endOrtho2D();
+}
+
 static void panelBack(const Box& b, float alpha) {
   render::setBlendMode(38);
   if (render::textureTable.slots[render::kSlotPanel].glName) {
@@ -82,13 +99,15 @@ static void panelBack(const Box& b, float alpha) {
   glDisable(GL_TEXTURE_2D);
 }
 
+static constexpr double kBevelOfWindowH = 0.012;  // width of the panels' bevelled frames
+
 static void bevel(const Box& b) {
   int H = shell::glWindow.windowHeight;
   unsigned char end[3] = {127, 127, 127}, mid[3] = {0, 0, 0};
   render::setBlendMode(38);
   render::bindTexture(render::kSlotBevel);
   render::drawBevelFrame(nullptr, static_cast<float>(b.x), static_cast<float>(b.y), static_cast<float>(b.w),
-                         static_cast<float>(b.h), static_cast<float>(H) * 0.012f, 1, end, mid);
+                         static_cast<float>(b.h), static_cast<float>(H * kBevelOfWindowH), 1, end, mid);
   glDisable(GL_TEXTURE_2D);
 }
 
@@ -168,10 +187,13 @@ static void drawKeyHints() {
   appendBinding(others, "сброс"_cp, shell::kActionDrop);
   others += "  Tab ";
   others += "рекорды"_cp;
-  colour(0.6f, 0.75f, 0.9f);
   // A little right of the settings menu panel, whose frame would touch them.
-  textLeft(moves.c_str(), 11, windowBox(0.63, 0.16, 0.23, 0.04));
-  textLeft(others.c_str(), 11, windowBox(0.63, 0.09, 0.23, 0.04));
+  Box movesLine = windowBox(0.63, 0.16, 0.23, 0.04), othersLine = windowBox(0.63, 0.09, 0.23, 0.04);
+  textVeil(moves.c_str(), 11, movesLine.x, movesLine.y + (movesLine.h - render::textHeight(11)) / 2);
+  textVeil(others.c_str(), 11, othersLine.x, othersLine.y + (othersLine.h - render::textHeight(11)) / 2);
+  colour(0.6f, 0.75f, 0.9f);
+  textLeft(moves.c_str(), 11, movesLine);
+  textLeft(others.c_str(), 11, othersLine);
 }
 
 // The chains and collections of this game by length and size, in two narrow columns either side
@@ -244,9 +266,14 @@ static void drawPlayHud() {
   drawLiveColumns();
   const ui::Widget* stored = ui::screens.glass.chooser;
   if (glassView.storedPiecesShown && stored) {
-    colour(0.6f, 0.85f, 1.0f);
     Box hint{stored->x, stored->y, stored->width, stored->height};
-    textCentred("запас: колесо мыши, щелчок, Q или E"_cp, 4, inside(hint, 0.1, 0.71, 0.8, 0.26));
+    // The pointer is held in the corner during play, so the panel is reached by the wheel, not a click.
+    const char* storedHint = "запас: колесо мыши вперёд, Q или E"_cp;
+    Box hintLine = inside(hint, 0.1, 0.71, 0.8, 0.26);
+    int tw = render::textWidth(storedHint, 4);
+    textVeil(storedHint, 4, hintLine.x + (hintLine.w - tw) / 2, hintLine.y + (hintLine.h - render::textHeight(4)) / 2);
+    colour(0.6f, 0.85f, 1.0f);
+    textCentred(storedHint, 4, hintLine);
   }
 
   std::snprintf(line, sizeof line, "x%1d", game.minLineLength);
@@ -310,13 +337,13 @@ static void drawResultPanel() {
     std::snprintf(line, sizeof line, "%s: %d %s, %d %s, %d %s", shell::labelText(12), game.score - game.stageStartScore,
                   "очков"_cp, game.stageLinePoints, "за линии"_cp, game.stageChainPoints, "за цепи"_cp);
     colour(0.85f, 0.95f, 0.85f);
-    textCentred(line, 4, inside(panel, 0.05, 0.79, 0.9, 0.05));
+    textCentred(line, 4, inside(panel, 0.05, 0.81, 0.9, 0.05));  // under the title, clear of the score
   }
 
   Box middle = inside(panel, 0.3, 0.32, 0.4, 0.5);
   std::snprintf(line, sizeof line, "%s %d", "очки:"_cp, game.score);
   colour(1, 1, 1);
-  textCentred(line, 5, inside(middle, 0, 0.8, 1, 0.2));
+  textCentred(line, 5, inside(middle, 0, 0.75, 1, 0.2));
   std::snprintf(line, sizeof line, "%s %d", "кубиков:"_cp, game.cubesCollected);
   colour(0.8f, 0.9f, 1.0f);
   textCentred(line, 1, inside(middle, 0, 0.55, 1, 0.15));
@@ -380,13 +407,38 @@ static void drawTable() {
   colour(1.0f, 0.95f, 0.6f);
   textCentred("Таблица рекордов"_cp, 1, inside(b, 0, 0.955, 1, 0.04));
   colour(1, 1, 1);
-  drawTop20Table(b.x + 8, b.y + b.h - rowH, rowH, 11, b.w - 16);
+  // The rows keep clear of the bevelled frame on both sides.
+  int inset = static_cast<int>(shell::glWindow.windowHeight * kBevelOfWindowH) + 6;
+  drawTop20Table(b.x + inset, b.y + b.h - rowH, rowH, 11, b.w - 2 * inset);
 }
 
 static void drawLetterGrid() {
   if (!letterGridShown()) return;
   Box b = letterGridPanel();
   drawNameEntry(b.x, b.y, b.w, b.h, 1);
+}
+
+// The settings menu's backdrop dims the window before the panels above are drawn: the panels
+// shown under the open menu are dimmed as the rest, so the menu stands alone in front of them.
+static void dimPanelsUnderMenu() {
+  if (!glassView.menuOpen) return;
+  Box shown[4];
+  int n = 0;
+  if (glassView.resultShown) shown[n++] = resultsPanel();
+  if (glassView.chooserShown) shown[n++] = chooserPanel();
+  if (tableShown()) shown[n++] = tablePanel();
+  if (letterGridShown()) shown[n++] = letterGridPanel();
+  if (n == 0) return;
+  render::beginOrtho2D(0, static_cast<float>(shell::glWindow.windowWidth), 0,
+                       static_cast<float>(shell::glWindow.windowHeight));
+  render::setBlendMode(38);
+  glDisable(GL_TEXTURE_2D);
+  colour(0.0f, 0.02f, 0.06f, 0.55f);  // the backdrop's own veil
+  for (int i = 0; i < n; ++i)
+    render::drawQuad(static_cast<float>(shown[i].x), static_cast<float>(shown[i].y), static_cast<float>(shown[i].w),
+                     static_cast<float>(shown[i].h), 1);
+  render::setBlendMode(0);
+  render::endOrtho2D();
 }
 
 void drawGlassHud() {
@@ -396,6 +448,7 @@ void drawGlassHud() {
   drawChooser();
   drawTable();
   drawLetterGrid();
+  dimPanelsUnderMenu();
   drawSettingsMenu();
 }
 

@@ -10,6 +10,7 @@
 #include "audio/audio.h"
 #include "glass/game.h"
 #include "glass/hooks.h"
+#include "glass/sounds.h"
 #include "glass/stages.h"
 #include "glass/top20.h"
 #include "glass/view.h"
@@ -18,6 +19,7 @@
 #include "render/text.h"
 #include "render/textures.h"
 #include "platform/win.h"
+#include "shell/gestures.h"
 #include "shell/input.h"
 #include "shell/shell.h"
 #include "shell/window.h"
@@ -31,6 +33,9 @@ namespace glass {
 SettingsMenu settingsMenu;
 
 static constexpr int kNameMaxChars = 15;
+// The menu's own sounds: a tap when the selection moves, a glass ting when a row's option changes.
+static constexpr int kMenuMoveSound = 3;
+static constexpr int kMenuChangeSound = 1;
 
 bool settingsMenuShown() { return ui::screens.settingsMenu && ui::screens.settingsMenu->visible; }
 
@@ -39,6 +44,7 @@ void showSettingsMenu(bool shown) {
   if (ui::screens.settingsMenu) ui::screens.settingsMenu->visible = shown ? 1 : 0;
   if (ui::screens.exitPanel) ui::screens.exitPanel->visible = shown ? 1 : 0;
   glassView.menuOpen = settingsMenuShown() ? 1 : 0;
+  shell::gesturePad.pinOff = glassView.menuOpen;
 }
 
 void pauseSettlingSound() {
@@ -65,7 +71,15 @@ void finishSettingsTextEntry() {
   if (!text.empty()) top20.lastName = text;
 }
 
+// Rows that change an option in place (the others close the menu, leave the game or start typing;
+// a table already reset stays as it is).
+static bool changesInPlace(int item) {
+  return item == kMenuTurnDirection || item == kMenuMovement || item == kMenuGhost || item == kMenuDarkGlass ||
+         item == kMenuSound || (item == kMenuResetTable && !top20.resetDone);
+}
+
 void chooseMenuItem(int item) {
+  if (changesInPlace(item)) playEventSound(kMenuChangeSound, 0.7f, 1.0f);
   switch (item) {
     case kMenuContinue:
       closeSettingsMenu();
@@ -102,6 +116,9 @@ void chooseMenuItem(int item) {
       break;
     case kMenuResetTable:
       resetTable();  // once per chosen variant; the table keeps that mark itself
+      // The table held on Tab shows the running game's place in the new table, not the old one.
+      if (top20.resetDone && game.gameOverState == 0)
+        hookRefreshLiveView(game.score, game.cubesCollected, game.chainPoints, game.linePoints);
       break;
     case kMenuTitleScreen:
       closeSettingsMenu();
@@ -143,8 +160,10 @@ void stepSettingsMenu(bool left, bool right, bool turn, bool up, bool down, bool
     closeSettingsMenu();
     return;
   }
+  int before = settingsMenu.selected;
   if (left || up) settingsMenu.selected = (settingsMenu.selected + kMenuItemCount - 1) % kMenuItemCount;
   else if (right || down) settingsMenu.selected = (settingsMenu.selected + 1) % kMenuItemCount;
+  if (settingsMenu.selected != before) playEventSound(kMenuMoveSound, 0.6f, 1.0f);
   // The turn keys are also selection and press keys (Up and W move up, Space presses on its
   // release), so from the keyboard a row changes on the press; the mouse's turn changes it too.
   if ((turn && !up && !turnKeyHeld()) || press) chooseMenuItem(settingsMenu.selected);

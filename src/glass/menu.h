@@ -25,6 +25,9 @@ struct SettingsMenu {
   int wasOpen = 0;        // the menu was open at the last frame
   int escWasDown = 0;     // Esc went down while the menu was open; its release closes the menu
   int typingEnded = 0;    // the name typing has ended; the Enter or Esc that ended it acts no further
+  int pointerX = 0;       // where the pointer was at the last frame (window pixels, y up)
+  int pointerY = 0;
+  int pointerMoved = 0;   // the mouse moved since the menu opened: its pointer is drawn
 };
 extern SettingsMenu settingsMenu;
 

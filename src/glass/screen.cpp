@@ -56,6 +56,8 @@ bool glassInPlay() {
          game.chooserState == 2;
 }
 
+static int pointerOverMenuRow();
+
 bool turnKeyHeld() {
   const shell::InputAction& rotate = shell::action(shell::kActionRotate);
   for (int key : {rotate.key1, rotate.key2, rotate.key3})
@@ -68,6 +70,7 @@ void setUpGlassScreen() {
   glassHooks.loadBackground = loadBackground;
   glassHooks.viewHeight = viewHeight;
   shell::glassKeysFree = glassKeysFree;
+  shell::gestureHooks.pointerTakesButtons = pointerOverMenuRow;
 }
 
 // ---- the frame ----------------------------------------------------------------------------------
@@ -88,6 +91,8 @@ void applyGlassPanelVisibility() {
   if (glassView.menuOpen && !wasOpen) pauseSettlingSound();
   if (!glassView.menuOpen) settingsMenuClosed();
   glassView.darkGlass = ui::screens.darkGlass;
+  // The menu is chosen with a free pointer; in play the gesture pad holds the cursor in the corner.
+  shell::gesturePad.pinOff = glassView.menuOpen;
 }
 
 static bool pointerInside(int x, int y, int w, int h) {
@@ -95,16 +100,48 @@ static bool pointerInside(int x, int y, int w, int h) {
   return cx >= x && cx < x + w && cy >= y && cy < y + h;
 }
 
-// Mouse over the menu: hovering selects a row, a click chooses it.
-static void menuPointer(bool click) {
+// The menu row under the pointer, or -1.
+static int menuRowUnderPointer() {
   for (int i = 0; i < kMenuItemCount; ++i) {
     int r[4];
     menuRowRect(i, r);
-    if (!pointerInside(r[0], r[1], r[2], r[3])) continue;
-    settingsMenu.selected = i;
-    if (click) chooseMenuItem(i);
-    return;
+    if (pointerInside(r[0], r[1], r[2], r[3])) return i;
   }
+  return -1;
+}
+
+// Shown once the mouse has moved in the open menu: a menu worked by keys or a pad shows none.
+bool menuPointerShown() {
+  return glassView.menuOpen != 0 && shell::shell.inputFocus == 1 && settingsMenu.pointerMoved != 0;
+}
+
+static int pointerOverMenuRow() {
+  return glassView.menuOpen && shell::shell.inputFocus == 1 && menuRowUnderPointer() >= 0 ? 1 : 0;
+}
+
+// Mouse over the menu: moving over a row selects it, a click chooses the row under the pointer.
+// A pointer resting over the rows leaves the keys' selection alone.
+static void menuPointer(bool click) {
+  int x = shell::shell.cursorX, y = shell::shell.cursorY;
+  bool moved = settingsMenu.wasOpen && (x != settingsMenu.pointerX || y != settingsMenu.pointerY);
+  settingsMenu.pointerX = x;
+  settingsMenu.pointerY = y;
+  if (!settingsMenu.wasOpen) settingsMenu.pointerMoved = 0;
+  if (moved) settingsMenu.pointerMoved = 1;
+  int row = menuRowUnderPointer();
+  if (row < 0 || !settingsMenu.wasOpen) return;
+  if (moved || click) settingsMenu.selected = row;
+  if (click) chooseMenuItem(row);
+}
+
+// Both buttons went down together for the pause: neither button's press is a click or a gesture.
+static void swallowBothButtons() {
+  shell::swallowPress(shell::gesturePad.buttons[0]);
+  shell::swallowPress(shell::gesturePad.buttons[1]);
+  shell::InputAction& click = shell::action(shell::kActionClick);
+  click.firstWindowLeft = 0;
+  click.secondWindowLeft = 0;
+  click.fired = 0;
 }
 
 // A click on the stored-pieces panel of variant 3 uses a piece.
@@ -126,6 +163,7 @@ bool runGlassGameInput() {
   bool toggled = both && !glassView.bothButtonsDown;
   glassView.bothButtonsDown = both;
   if (toggled) {
+    swallowBothButtons();
     toggleSettingsMenu();
     if (settingsMenuShown()) pauseSettlingSound();
     glassView.menuOpen = settingsMenuShown() ? 1 : 0;
@@ -173,6 +211,7 @@ void dumpGlassView(support::DumpWriter& w) {
   dumpInt(w, "glass.view.storedPiecesShown", glassView.storedPiecesShown);
   dumpInt(w, "glass.view.menuOpen", glassView.menuOpen);
   dumpInt(w, "glass.view.menuSelected", settingsMenu.selected);
+  dumpInt(w, "glass.view.menuPointerShown", menuPointerShown() ? 1 : 0);
   dumpInt(w, "glass.view.darkGlass", glassView.darkGlass);
   dumpInt(w, "glass.view.ghost", glassView.ghost);
   dumpInt(w, "glass.view.tableShown", glassTableShown() ? 1 : 0);

@@ -26,6 +26,7 @@ static constexpr int kNameEntryKeyLockMs = 601000;
 static constexpr int kAfterNameKeyLockMs = 350;
 static constexpr int kChooserVariants = 6;
 static constexpr int kDefaultChosenVariant = 2;
+static constexpr int kChooserStepSound = 3;  // a tap as the chooser moves between variants
 static constexpr int kLastFencePicture = 6;
 
 using support::randomInRange;
@@ -228,6 +229,7 @@ bool stepChooser(bool left, bool right, bool turn) {
       game.chosenVariant = game.chosenVariant <= 1 ? kChooserVariants : game.chosenVariant - 1;
     else if (right)
       game.chosenVariant = game.chosenVariant >= kChooserVariants ? 1 : game.chosenVariant + 1;
+    if (left || right) playEventSound(kChooserStepSound, 0.6f, 1.0f);  // the settings menu's tap
     if (turn) {
       game.chooserState = 2;
       hookShowPanel(GlassPanel::chooser, false);

@@ -82,6 +82,8 @@ bool turnKeyHeld();
 // The settings menu (also the pause of the glass), with the dimmed exit panel behind it.
 void toggleSettingsMenu();
 bool settingsMenuShown();
+// The pointer is drawn over the open menu, and moves freely there.
+bool menuPointerShown();
 void showSettingsMenu(bool shown);
 
 // The Top-20 table panel is shown: while a variant is being chosen, on the result of a finished

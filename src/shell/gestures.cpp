@@ -113,6 +113,12 @@ void dropWaitingClick(ButtonGesture& b) {
   b.firstClickTick = 0;
 }
 
+void swallowPress(ButtonGesture& b) {
+  resetPress(b);
+  b.event = kGestureNone;
+  b.waitRelease = b.downFlag && *b.downFlag ? 1 : 0;
+}
+
 static void reportEvent(ButtonGesture& b, int event, int64_t now) {
   resetPress(b);
   b.event = event;
@@ -242,7 +248,7 @@ void runGestureStep(GesturePad& pad, int64_t now, int& outWheelBack, int& outWhe
   stepPad = &pad;
   stepNow = now;
   glassGestureSignals = GlassGestureSignals{};
-  platform::setCursorPos(pad.pinX, pad.pinY);
+  if (!pad.pinOff) platform::setCursorPos(pad.pinX, pad.pinY);
 
   outWheelBack = 0;
   outWheelForward = 0;
@@ -395,6 +401,11 @@ static void wheelForwardHandler(int) {
 }
 
 void applyGlassGestureSignals() {
+  // The pointer chooses a row where it rests: the buttons' gestures would move the row away again.
+  if (gestureHooks.pointerTakesButtons && gestureHooks.pointerTakesButtons()) {
+    glassGestureSignals = GlassGestureSignals{};
+    return;
+  }
   // The result panel waits for a continue key; with the mouse alone a turn gesture is that key.
   if (glassGestureSignals.turn && continuePrompt.waiting && continuePrompt.waiting()) {
     glassGestureSignals = GlassGestureSignals{};

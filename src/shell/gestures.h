@@ -60,6 +60,7 @@ struct GesturePad {
   GestureHandler wheelForwardHandler = nullptr;
   int pinX = 1;
   int pinY = 1;
+  int pinOff = 0;  // 1 while a panel takes the pointer (the glass's settings menu): the cursor moves freely
   WheelState wheel;
 };
 extern GesturePad gesturePad;
@@ -93,6 +94,7 @@ struct GestureHooks {
   int* (*letterGridSelection)() = nullptr;  // the name-entry letter grid's position 1..33, null while hidden
   int (*glassPlaying)() = nullptr;          // a glass game runs and is not paused
   void (*useStoredPiece)() = nullptr;
+  int (*pointerTakesButtons)() = nullptr;   // the pointer is over a row it chooses: the glass signals give way
 };
 extern GestureHooks gestureHooks;
 
@@ -105,7 +107,7 @@ struct GlassGestureSignals {
 };
 extern GlassGestureSignals glassGestureSignals;
 
-// One step of the pad at tick now: pins the cursor, reads the wheel into the two flags (0 or 1),
+// One step of the pad at tick now: pins the cursor (unless pinOff), reads the wheel into the two flags (0 or 1),
 // runs the three buttons' state machines and calls their handlers.
 void runGestureStep(GesturePad& pad, int64_t now, int& outWheelBack, int& outWheelForward);
 // 1 when the held button's auto-repeat interval has elapsed.
@@ -113,6 +115,9 @@ int repeatDue(ButtonGesture& button, int64_t now);
 // Forgets a single click still waiting out the double-click window: the screen has already taken
 // it (a click that closed a panel is not also reported as a move afterwards).
 void dropWaitingClick(ButtonGesture& button);
+// Forgets the press the button is in, and reports nothing for it until it is released: the
+// screen took the press for something else (both buttons together toggle the glass's pause).
+void swallowPress(ButtonGesture& button);
 // A wheel notch from the window procedure (delta 120 a notch, negative = back).
 void addWheelNotch(WheelState& wheel, int delta, int64_t now);
 // The middle button went down / up (the wheel was pressed or released).

@@ -251,6 +251,11 @@ void glassScreenFrame(int inputFocus) {
                         GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, &changed) == render::StillResult::taken)
     glass::glassStillTaken();
   glass::drawGlassMovingParts();
+  if (glass::menuPointerShown()) {
+    render::beginOrtho2D(0, static_cast<float>(glWindow.windowWidth), 0, static_cast<float>(glWindow.windowHeight));
+    ui::drawPointer(shell.cursorX, shell.cursorY);
+    render::endOrtho2D();
+  }
   if (shell.debugOverlayOn == 1) drawDebugOverlay();
 }
 
@@ -270,12 +275,12 @@ void campaignScreenFrame() {
   glViewport(0, 0, glWindow.windowWidth, glWindow.windowHeight);
   render::beginOrtho2D(0, static_cast<float>(glWindow.windowWidth), 0, static_cast<float>(glWindow.windowHeight));
   ui::prepareScreenDrawing();
-  bool kept = render::drawStill(ui::drawScreensStill, ui::screensStillKey(), glWindow.windowWidth,
-                                glWindow.windowHeight, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT) ==
-              render::StillResult::kept;
-  // The tooltip is set while the widgets draw: a kept picture keeps the one of its drawing.
-  if (kept) restoreStillTooltip();
-  else rememberStillTooltip();
+  render::StillResult still = render::drawStill(ui::drawScreensStill, ui::screensStillKey(), glWindow.windowWidth,
+                                                glWindow.windowHeight, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The tooltip is set while the widgets draw: a kept picture brings back the one of the frame
+  // it was taken from (frames drawn since then may have set others).
+  if (still == render::StillResult::kept) restoreStillTooltip();
+  else if (still == render::StillResult::taken) rememberStillTooltip();
   ui::drawScreenAnimations();
   drawTooltip(ui::screens.noticeStrip);
   if (shell.freeHandMode != 1) ui::drawPointer(shell.cursorX, shell.cursorY);

@@ -97,12 +97,14 @@ TEST_F(GlassScreenProgram, ChooserCyclesAndStartsTheChosenVariant) {
   frames(2);
   ASSERT_EQ(glassView.chooserShown, 1);
   int first = game.chosenVariant;
+  int taps = audio::soundStats.requests[3];
   tap(platform::VK_RIGHT);
   EXPECT_EQ(game.chosenVariant, first % 6 + 1);
   tap(platform::VK_LEFT);
   tap(platform::VK_LEFT);
   int chosen = game.chosenVariant;
   EXPECT_EQ(chosen, (first + 4) % 6 + 1);
+  EXPECT_EQ(audio::soundStats.requests[3] - taps, 3) << "a tap for every step of the chooser";
   tap(platform::VK_UP);  // turn starts the game
   EXPECT_EQ(glassView.chooserShown, 0);
   EXPECT_EQ(game.variant, chosen);

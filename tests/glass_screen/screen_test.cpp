@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <string>
@@ -183,6 +184,9 @@ TEST(GlassScreen, EscapeMenuRowsWithTheKeyboard) {
   EXPECT_EQ(menu["glass.view.menuSelected"], "4");
   EXPECT_EQ(menu["glass.settings.turnCounterClockwise"], "0");
   EXPECT_EQ(menu["glass.view.darkGlass"], "1");
+  // A tap for each step between rows, a ting for each option changed.
+  EXPECT_EQ(menu["sound.played.3"], "4");
+  EXPECT_EQ(menu["sound.played.1"], "2");
   EXPECT_EQ(after["glass.view.menuOpen"], "0");
 }
 
@@ -197,4 +201,62 @@ TEST(GlassScreen, TabHeldShowsTheTopTwentyTableInPlay) {
   EXPECT_EQ(readDump(dir.read("released.txt"))["glass.view.tableShown"], "0");
   // The live view is filled: twenty rows of the current variant's table.
   EXPECT_FALSE(readDump(dir.read("held.txt"))["top20.20"].empty());
+}
+
+// The mouse in the settings menu. Both buttons pressed together open it; neither press is also a
+// click or a gesture. The pointer is free over the menu and drawn once the mouse moves: moving
+// over a row selects it, a click chooses that row (and the click's gesture does not step the
+// selection afterwards), a pointer resting there leaves the keys alone, and away from the rows
+// the buttons step through them.
+TEST(GlassScreen, TheMouseInTheSettingsMenu) {
+  // Row r's centre in an 800x600 window, y from the top.
+  auto row = [](int r) { return std::to_string(116 + 32 * r); };
+  struct Case {
+    const char* what;
+    std::string input;  // after the menu opened at frame 43
+    std::map<std::string, std::string> expected;
+  };
+  const Case cases[] = {
+      {"the opening press is no click, and the pointer waits for the mouse to move",
+       "",
+       {{"glass.view.menuSelected", "0"}, {"glass.view.ghost", "0"}, {"glass.view.menuPointerShown", "0"}}},
+      {"a click chooses the row under the pointer",
+       "60 move 200 " + row(3) + "\n62 button left down\n63 button left up\n",
+       {{"glass.view.menuSelected", "3"},
+        {"glass.view.ghost", "1"},
+        {"glass.view.menuOpen", "1"},
+        {"glass.view.menuPointerShown", "1"}}},
+      {"a resting pointer leaves the keys alone",
+       "60 move 200 " + row(3) + "\n70 key down VK_DOWN\n71 key up VK_DOWN\n",
+       {{"glass.view.menuSelected", "4"}}},
+      {"away from the rows the right button steps down", "60 move 700 300\n62 button right down\n63 button right up\n",
+       {{"glass.view.menuSelected", "1"}, {"glass.view.ghost", "0"}}},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    std::string script = clickVariant(1, 5) + "40 button left down\n40 button right down\n43 button left up\n"
+                         "43 button right up\n" + c.input + "120 dump menu.txt\n121 quit\n";
+    GameRun run = runGame(dir, {"--frame-ms", "16"}, script);
+    ASSERT_EQ(run.exitCode, 0) << c.what << "\n" << run.output;
+    auto menu = readDump(dir.read("menu.txt"));
+    for (const auto& [field, value] : c.expected) EXPECT_EQ(menu[field], value) << c.what << ": " << field;
+  }
+}
+
+// Closing the menu with both buttons: the figure does not also step half a second later.
+TEST(GlassScreen, BothButtonsThatCloseTheMenuMoveNothing) {
+  TempDir dir;
+  std::string script = clickVariant(1, 5) +
+                       "40 button left down\n40 button right down\n43 button left up\n43 button right up\n"
+                       "60 button left down\n60 button right down\n63 button left up\n63 button right up\n"
+                       "64 dump closed.txt\n120 dump later.txt\n121 quit\n";
+  GameRun run = runGame(dir, {"--frame-ms", "16"}, script);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  auto closed = readDump(dir.read("closed.txt"));
+  auto later = readDump(dir.read("later.txt"));
+  EXPECT_EQ(closed["glass.view.menuOpen"], "0");
+  int width = std::atoi(closed["glass.grid.width"].c_str());
+  ASSERT_GT(width, 0);
+  // The figure falls meanwhile: its column is what a stray click would change.
+  EXPECT_EQ(std::atoi(later["glass.figurePos"].c_str()) % width, std::atoi(closed["glass.figurePos"].c_str()) % width);
 }

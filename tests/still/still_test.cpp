@@ -2,8 +2,8 @@
 // same session drawn whole every frame (--redraw) give the same screenshots, byte for byte, on
 // the title screen (hover, selection, toggles, the exit panel) and in the glass (falling,
 // landing, removal and settling in every variant, a stage won, a game lost with its name entry
-// and chooser, every row of the settings menu, the Top-20 held on Tab, the focus lost and
-// regained, a smaller window).
+// and chooser, every row of the settings menu, the menu over the result, table and chooser, the
+// Top-20 held on Tab, the focus lost and regained, a smaller window).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -68,7 +68,12 @@ Session titleSession() {
   s.script += key(100, "VK_ESCAPE");  // the exit panel over the screen
   s.script += key(120, "VK_ESCAPE");  // and away again
   s.script += "124 move 179 483\n";   // over the first variant button: its tooltip
-  s.shotFrames = {5, 12, 20, 21, 22, 30, 41, 42, 50, 63, 64, 70, 77, 78, 79, 80, 84, 90, 104, 110, 124, 125, 126, 135};
+  // The pointer over a card, off it for a frame and back: the picture of the first frame comes
+  // back, with its tooltip; the selection steps away and back as quickly.
+  s.script += "150 move 283 265\n151 move 283 40\n152 move 283 265\n";
+  s.script += key(170, "VK_RIGHT", 1) + key(172, "VK_LEFT", 1);
+  s.shotFrames = {5,   12,  20,  21,  22,  30,  41,  42,  50,  63,  64,  70,  77,  78,  79,  80,  84,
+                  90,  104, 110, 124, 125, 126, 135, 150, 151, 152, 153, 156, 170, 171, 172, 173, 174, 178};
   return s;
 }
 
@@ -172,6 +177,23 @@ Session menuSession() {
   return s;
 }
 
+// The settings menu over the panels of a lost game: over the result and the table, with the
+// pointer moving and the focus lost and regained, then over the chooser.
+Session menuOverPanelsSession() {
+  Session s{"menu_panels", click(5, 179, 483), {}};
+  addShots(s, 30, 290, 52);                // plain play, the picture put back
+  s.script += key(300, "VK_DOWN", 850);    // held until the glass is full
+  s.script += key(1200, "VK_ESCAPE");      // the menu over the result panel and the table
+  s.script += "1215 move 200 212\n1225 move 300 300\n1235 focus off\n1245 focus on\n";
+  s.shotFrames.insert(s.shotFrames.end(), {1180, 1201, 1204, 1210, 1216, 1226, 1236, 1240, 1246, 1250});
+  s.script += key(1260, "VK_ESCAPE");      // closed: the result again
+  s.script += key(1290, "VK_RETURN");      // the chooser
+  s.script += key(1320, "VK_ESCAPE");      // the menu over the chooser and the table
+  s.script += key(1350, "VK_ESCAPE");
+  s.shotFrames.insert(s.shotFrames.end(), {1262, 1270, 1292, 1300, 1322, 1330, 1352, 1360});
+  return s;
+}
+
 // The Top-20 held on Tab over play, the focus lost with Tab held and Tab let go meanwhile, and
 // the focus lost in plain play and regained.
 Session tabAndFocusSession() {
@@ -250,7 +272,8 @@ INSTANTIATE_TEST_SUITE_P(Sessions, StillPicture,
                                            variantSession("variant1", 1350), variantSession("variant2", 1650),
                                            variantSession("variant3", 1290), variantSession("variant4", 1350),
                                            variantSession("variant5", 1410), variantSession("variant6", 870),
-                                           stageSession(), gameOverSession(), menuSession(), tabAndFocusSession(),
+                                           stageSession(), gameOverSession(), menuSession(), menuOverPanelsSession(),
+                                           tabAndFocusSession(),
                                            smallWindowSession()),
                          [](const ::testing::TestParamInfo<Session>& p) { return std::string(p.param.name); });
 

@@ -107,4 +107,27 @@ TEST(Top20EndToEnd, TwoGamesEnterTheTableWithATypedAndALetterGridName) {
   EXPECT_EQ(names, secondAbove ? "Аб/Дед Мороз/---/"_cp : "Дед Мороз/Аб/---/"_cp);
 }
 
+// Resetting the table from the settings menu in play: the table held on Tab shows the running
+// game against the default table it now holds, not at its place in the low table it had.
+TEST(Top20EndToEnd, AResetInPlayMovesTheRunningGameOutOfTheTable) {
+  TempDir dir;
+  dir.write("rovkav4-0201", lowTable());
+  std::string script = "10 move 178 482\n12 button left down\n14 button left up\n" + dropFigures(60, 100) +
+                       "150 dump before.txt\n" + press(160, "VK_ESCAPE");
+  int f = 170;
+  for (int row = 0; row < 8; ++row, f += 6) script += press(f, "VK_RIGHT");  // to the reset row
+  script += press(f, "VK_RETURN") + press(f + 10, "VK_ESCAPE") + std::to_string(f + 20) + " key down VK_TAB\n" +
+            std::to_string(f + 24) + " dump after.txt\n" + std::to_string(f + 25) + " quit\n";
+  testing_support::GameRun run = testing_support::runGame(dir, {"--frame-ms", "16"}, script);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  auto before = testing_support::readDump(dir.read("before.txt"));
+  ASSERT_GT(std::stoi(before["glass.score"]), 0);
+  ASSERT_NE(before["top20.liveRank"], "0") << "the running game should stand in the low table";
+  auto after = testing_support::readDump(dir.read("after.txt"));
+  EXPECT_EQ(after["top20.resetDone"], "1");
+  EXPECT_EQ(after["glass.view.tableShown"], "1");
+  EXPECT_EQ(after["top20.1"], "--- 940");
+  EXPECT_EQ(after["top20.liveRank"], "0");
+}
+
 }  // namespace
