@@ -3,7 +3,6 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
-#include <AL/efx.h>
 
 #include <cstdio>
 #include <string>
@@ -29,13 +28,6 @@ static constexpr float kSourceDistance = 2.0f;    // in front of the listener
 static constexpr float kSourceSideOffset = 0.1f;  // left and right of the centre source
 // The name the game asks for stands for the system's default device here.
 static constexpr const char* kDeviceName = "DirectSound3D";
-// The context is asked for the three mono sources the game plays on, one stereo one to spare
-// and no effect sends. OpenAL Soft 1.19 still keeps its pool of 256 voices, but without sends
-// each voice is smaller: about 0.8 MB less in all.
-static constexpr ALCint kMonoSources = 3;
-static constexpr ALCint kStereoSources = 1;
-static constexpr ALCint kContextAttributes[] = {ALC_MONO_SOURCES, kMonoSources, ALC_STEREO_SOURCES, kStereoSources,
-                                                ALC_MAX_AUXILIARY_SENDS, 0, 0};
 
 static ALCdevice* device() { return static_cast<ALCdevice*>(sound.device); }
 static ALCcontext* context() { return static_cast<ALCcontext*>(sound.context); }
@@ -96,7 +88,7 @@ static int openDevice(bool* reported) {
     *reported = true;
     return 0;
   }
-  sound.context = alcCreateContext(device(), kContextAttributes);
+  sound.context = alcCreateContext(device(), nullptr);
   ALCenum error = alcGetError(device());
   if (error != ALC_NO_ERROR || !sound.context) {
     const ALCchar* what = alcGetString(device(), error);
