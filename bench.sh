@@ -6,23 +6,27 @@
 #   ./bench.sh                 everything
 #   ./bench.sh --process-only  only the whole-process table
 #   ./bench.sh --engine-only [Google Benchmark options]
+#   ./bench.sh --startup-only [RUNS]  only the start-up rows, the median of RUNS runs (5)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$here/build/release"
 mode=all
+runs=5
 case "${1:-}" in
   --process-only) mode=process; shift ;;
   --engine-only) mode=engine; shift ;;
+  --startup-only) mode=startup; runs="${2:-5}"; shift $(( $# > 1 ? 2 : 1 )) ;;
 esac
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBROVKA_TESTS=OFF -DBROVKA_BENCH=ON > /dev/null
 cmake --build "$build" --target brovka brovka_bench -j8 > /dev/null
 
-if [ "$mode" != process ]; then "$build/brovka_bench" "$@"; fi
+if [ "$mode" = all ] || [ "$mode" = engine ]; then "$build/brovka_bench" "$@"; fi
 if [ "$mode" = engine ]; then exit 0; fi
 
 if [ -z "${BROVKA_BENCH_INNER:-}" ]; then
   # One X server for every run below.
   export BROVKA_BENCH_INNER=1
+  if [ "$mode" = startup ]; then exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" --startup-only "$runs"; fi
   exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" --process-only
 fi
 
@@ -72,7 +76,7 @@ wsize 800 600
 startups=()
 wholes=()
 : > steps.txt
-for _ in 1 2 3 4 5; do
+for _ in $(seq "$runs"); do
   echo "1 quit" > quit.txt
   t0=$(date +%s%N)
   "$game" --script quit.txt --stats > stats.txt 2>&1
@@ -83,7 +87,7 @@ for _ in 1 2 3 4 5; do
 done
 median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 startup="$(median "${startups[@]}")"
-# The median of each start-up step over the five runs ("name ms name ms ..." after the colon).
+# The median of each start-up step over the runs ("name ms name ms ..." after the colon).
 steps=""
 for name in $(head -n 1 steps.txt | cut -d: -f2 | awk '{ for (i = 1; i < NF; i += 2) print $i }'); do
   m="$(awk -v n="$name" -F': ' '{ k = split($2, f, " "); for (i = 1; i < k; i += 2) if (f[i] == n) print f[i + 1] }' steps.txt |
@@ -91,6 +95,17 @@ for name in $(head -n 1 steps.txt | cut -d: -f2 | awk '{ for (i = 1; i < NF; i +
   steps="$steps $name $m"
 done
 whole="$(median "${wholes[@]}")"
+
+row() { printf '%-46s %12s   %s\n' "$1" "$2" "$3"; }
+if [ "$mode" = startup ]; then
+  echo
+  echo "$(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg), median of $runs runs"
+  row "start-up to first frame (--stats), ms" "$startup" "< 150"
+  row "whole process, exec to exit after frame 1, ms" "$whole" "-"
+  echo "  start-up steps, median ms: $steps"
+  echo "  each run, ms: ${startups[*]}"
+  exit 0
+fi
 
 # 2. Title screen and play in a normal run (real clock, the 10 ms sleep): CPU per wall second
 # sampled from /proc while the screen runs, the frame rate from --stats, peak RSS from time(1).
@@ -154,7 +169,6 @@ play_p99_big="$(frame_p99 1920 1080 glass)"
 mb() { echo "scale=1; $1 / 1024" | bc; }
 rss_big="$(mb "$(awk '/^peak RSS/ { print $3 }' frames-stats.txt)")"
 
-row() { printf '%-46s %12s   %s\n' "$1" "$2" "$3"; }
 echo
 echo "$(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 row "figure (release build, Xvfb, llvmpipe)" "measured" "target"

@@ -15,6 +15,7 @@
 #include <ctime>
 #include <deque>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/gamepad.h"
@@ -132,14 +133,70 @@ static void postSynthetic(WindowHandle window, uint32_t message, uintptr_t wPara
   state.posted.push_back(Message{window ? window : state.window, message, wParam, lParam, true});
 }
 
+// Without a session bus to find, the bus library would start a private bus daemon of its own
+// (a fork and an exec inside the video system's start) that nothing else ever uses. Told that
+// the bus is disabled, it fails at once. A session that has a bus (the variable set, or the
+// user bus socket in the runtime folder) keeps using it.
+static void skipPrivateBusLaunch() {
+  if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime && runtime[0]) {
+    struct stat st;
+    std::string bus = std::string(runtime) + "/bus";
+    if (::stat(bus.c_str(), &st) == 0 && S_ISSOCK(st.st_mode)) return;
+  }
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+}
+
+// Loads Mesa's GL libraries the way the window's GL set-up will open them (the GL library, Mesa's
+// GLX and its DRI driver with the compiler it links), so that their mapping and relocation, tens
+// of milliseconds, happen while the display starts. The later opens find them loaded. Every step
+// may fail: the window's set-up then loads what it needs itself.
+static void loadGLDriverAhead() {
+  // glvnd chooses another vendor there: Mesa would only take memory.
+  const char* vendor = std::getenv("__GLX_VENDOR_LIBRARY_NAME");
+  if (vendor && std::strcmp(vendor, "mesa") != 0) return;
+  struct stat st;
+  if (::stat("/proc/driver/nvidia/version", &st) == 0) return;
+  if (!dlopen("libGL.so.1", RTLD_NOW | RTLD_LOCAL)) return;
+  void* glx = dlopen("libGLX_mesa.so.0", RTLD_NOW | RTLD_LOCAL);
+  if (!glx) return;
+  // Mesa looks for its drivers in LIBGL_DRIVERS_PATH or in dri/ beside its GLX library. Its
+  // drivers are one file under several names, so any of them loads them all.
+  std::string folder;
+  const char* paths = std::getenv("LIBGL_DRIVERS_PATH");
+  if (paths && paths[0]) {
+    folder.assign(paths, std::strcspn(paths, ":"));
+  } else {
+    char origin[4096] = {};
+    if (dlinfo(glx, RTLD_DI_ORIGIN, origin) != 0) return;
+    folder = std::string(origin) + "/dri";
+  }
+  std::string driver = folder + "/swrast_dri.so";
+  if (::stat(driver.c_str(), &st) != 0) return;
+  dlopen(driver.c_str(), RTLD_NOW | RTLD_GLOBAL);
+}
+
 bool registerWindowClass(WindowProc proc) {
   state.windowProc = proc;
   if (!state.videoUp) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    skipPrivateBusLaunch();
+    // The driver loads while the display starts. The events part goes first because it opens the
+    // bus library; the display's start opens none, so it never waits for the loader's lock that
+    // the driver's loading holds. Nothing may fork before the join: a child forked while another
+    // thread is inside the loader can hang before it runs its program.
+    bool up = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
+    std::thread driver(loadGLDriverAhead);
+    up = up && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    driver.join();
+    if (!up) {
+      SDL_Quit();
+      return false;
+    }
     pinLoadedLibraries();
     state.videoUp = true;
-    openGamepads();  // optional: without it the keyboard and mouse still play
   }
+  openGamepads();  // optional: without it the keyboard and mouse still play
   return true;
 }
 
@@ -260,7 +317,10 @@ void minimiseWindow(WindowHandle window) {
 void screenSize(int& width, int& height) {
   width = 800;
   height = 600;
-  if (!state.videoUp && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) state.videoUp = true;
+  if (!state.videoUp) {
+    skipPrivateBusLaunch();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) state.videoUp = true;
+  }
   SDL_DisplayMode mode;
   if (state.videoUp && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
     width = mode.w;

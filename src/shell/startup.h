@@ -13,8 +13,8 @@ extern StartupHooks startupHooks;
 inline constexpr const char* kFontDirectory = "res/base";
 
 // Starts opening the sound device and decoding the fonts and the first screen's pictures for a
-// window of that height on worker threads, once the display is open; the window is made meanwhile
-// (audio::initSound and render::stopPrefetch take them over).
+// window of that height on worker threads, once the display is open and the GL driver loaded; the
+// window is made meanwhile (audio::initSound and render::stopPrefetch take them over).
 void startLoading(int windowHeight);
 
 // In order: the gesture pad (and the input hooks of the glass), the panel check, the first glass

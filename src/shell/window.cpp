@@ -106,7 +106,9 @@ int createGLWindow(int width, int height) {
   }
   glWindow.classRegistered = true;
   noteStartupStep("video");
-  // Only now: starting the display may fork a helper, and no other thread may run across that.
+  // Only now: the display's start runs beside the GL driver's loading, and no other thread may be
+  // inside the loader then (the sound device's opening loads libraries and may start a sound
+  // server); the decoding is kept off the processors those two share.
   startLoading(height);
   glWindow.windowHandle = createWindow(kWindowTitle, width, height);
   if (!glWindow.windowHandle) return failCreate("not CreateWindowEx");
@@ -135,6 +137,9 @@ int initGL() {
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
   glClearDepth(1.0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Sent now, a software renderer clears on its own threads while the fonts and pictures upload:
+  // the first touch of the new colour and depth buffers is then no longer the first frame's.
+  glFlush();
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
