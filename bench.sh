@@ -166,6 +166,8 @@ title_p99="$(frame_p99 800 600 campaign)"
 play_p99="$(frame_p99 800 600 glass)"
 title_p99_big="$(frame_p99 1920 1080 campaign)"
 play_p99_big="$(frame_p99 1920 1080 glass)"
+mb() { echo "scale=1; $1 / 1024" | bc; }
+rss_big="$(mb "$(awk '/^peak RSS/ { print $3 }' frames-stats.txt)")"
 
 echo
 echo "$(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -174,6 +176,8 @@ row "start-up to first frame (--stats), ms" "$startup" "< 150"
 row "whole process, exec to exit after frame 1, ms" "$whole" "-"
 echo "  start-up steps, median ms: $steps"
 row "peak RSS, MB" "$rss" "< 100"
+row "  title run / play run, MB" "$(mb "$(cat title-rss.txt)") / $(mb "$(cat play-rss.txt)")" "-"
+row "  play at 1920x1080 (--frame-ms run), MB" "$rss_big" "-"
 row "CPU s per wall s, title screen" "$title_cpu" "< 0.5"
 row "CPU s per wall s, in play" "$play_cpu" "< 0.6"
 row "CPU s per wall s, minimised" "$min_cpu" "~ 0"

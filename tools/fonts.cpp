@@ -177,7 +177,7 @@ static SheetResult renderSheet(FT_Library library, const FontRecipe& recipe, int
   }
   FT_Done_Face(face);
 
-  // Shelf packing, tallest first, into a power-of-two sheet.
+  // Shelf packing, tallest first, into a sheet a power of two wide and only as tall as its rows.
   std::vector<Glyph*> order;
   long area = 0;
   for (Glyph& g : glyphs)
@@ -201,8 +201,8 @@ static SheetResult renderSheet(FT_Library library, const FontRecipe& recipe, int
     rowH = std::max(rowH, g->height);
   }
   int used = y + rowH;
-  int sheetH = 16;
-  while (sheetH < used) sheetH *= 2;
+  // The texture holds only the rows in use; a context that needs power-of-two sides pads it.
+  int sheetH = std::max(4, (used + 3) / 4 * 4);
 
   // White ink over a black halo: four bytes a pixel, B = G = R = luminance, then alpha.
   std::vector<uint32_t> sheet(static_cast<std::size_t>(sheetW) * sheetH, 0);

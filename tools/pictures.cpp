@@ -41,7 +41,9 @@ std::vector<Picture> pictureTable() {
   };
   auto scene = [](Scene s) { return [s](Canvas& c) { paintScene(c, s); }; };
 
-  add(kSlotTitleBackground, "res/title.tga", 1024, 1024, 24, 1, scene(Scene::Title), "title: winter night village");
+  // The title picture fills the window at close to its own size and is drawn bilinear without
+  // mipmaps; a 32-bit picture without mipmaps gets that filter and holds no unused levels.
+  add(kSlotTitleBackground, "res/title.tga", 1024, 1024, 32, 0, scene(Scene::Title), "title: winter night village");
   add(kSlotCampaignBackground, "res/campaign.tga", 1024, 1024, 24, 1, scene(Scene::Campaign), "campaign road");
   add(kSlotGlassBackground, "res/glassidle.tga", 1024, 1024, 24, 1, scene(Scene::GlassIdle), "glass screen idle");
   add(kSlotStageBackground, "res/fon1.tga", 1024, 1280, 24, 0, scene(Scene::Stage1), "stage background (reloaded)");
@@ -89,8 +91,10 @@ std::vector<Picture> pictureTable() {
   add(kSlotFenceRow, "res/fencerow.tga", 512, 64, 32, 1, paintFenceRow, "fence row");
   add(kSlotCoin, "res/coin.tga", 64, 64, 32, 1, paintCoin, "coin");
   add(kSlotSnowDrift, "res/snowdrift.tga", 512, 64, 32, 1, paintSnowDrift, "snow drift");
+  // The hero cards are drawn at most about 280 pixels tall in windows up to 1920 x 1080, so a
+  // 256-texel-tall picture is their finest level that is ever sampled.
   for (int h = 1; h <= 5; ++h)
-    add(kSlotHeroFirst + h - 1, "res/hero" + std::to_string(h) + ".tga", 256, 512, 32, 1,
+    add(kSlotHeroFirst + h - 1, "res/hero" + std::to_string(h) + ".tga", 128, 256, 32, 1,
         [h](Canvas& c) { paintHero(c, h); }, "hero " + std::to_string(h));
   for (int e = 1; e <= 10; ++e)
     add(kSlotEnemyFirst + e - 1, "res/enemy" + std::to_string(e) + ".tga", 256, 512, 32, 1,

@@ -20,6 +20,7 @@ namespace {
 struct Job {
   std::string fileName;
   bool decode = false;          // else only checked
+  bool fontSheet = false;       // decoded into the font sheet's luminance and alpha pairs
   bool done = false;
   bool opened = false;          // the file could be read whole
   bool passed = false;          // it decodes (or would)
@@ -84,7 +85,7 @@ void runJob(Job& job) {
   auto length = static_cast<std::size_t>(file.length);
   holdImageRefusals(true);
   if (job.decode) {
-    job.image = decodeTga(bytes, length);
+    job.image = job.fontSheet ? decodeFontSheet(bytes, length) : decodeTga(bytes, length);
     job.passed = job.image.pixels != nullptr;
   } else {
     job.passed = checkTga(bytes, length, job.image);
@@ -99,6 +100,7 @@ void work(std::string fontDirectory, int windowHeight, std::string listFile, std
     Job job;
     job.fileName = std::move(sheet);
     job.decode = true;
+    job.fontSheet = true;
     jobs.push_back(std::move(job));
   }
   listPictures(listFile.c_str(), decodeSlots, jobs);
@@ -115,6 +117,7 @@ void work(std::string fontDirectory, int windowHeight, std::string listFile, std
       if (prefetch.stopping || i >= prefetch.jobs.size()) break;
       result.fileName = prefetch.jobs[i].fileName;
       result.decode = prefetch.jobs[i].decode;
+      result.fontSheet = prefetch.jobs[i].fontSheet;
     }
     runJob(result);
     {

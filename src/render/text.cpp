@@ -6,9 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "platform/memory.h"
 #include "render/image.h"
 #include "render/still.h"
 #include "render/prefetch.h"
@@ -128,18 +131,43 @@ bool readMetrics(const std::string& path, Sheet& sheet) {
   return ok;
 }
 
-// Uploads the sheet as luminance and alpha: the glyph is white, its halo black. The pairs are
-// packed into the decoded pixels themselves (each lands at or before the pixel it comes from).
-unsigned uploadSheet(DecodedImage& image) {
-  const int w = image.width, h = image.height;
+// Whether the context takes textures whose sides are not powers of two (GL 2.0 and later, or the
+// extension).
+bool npotTextures() {
+  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  if (version && version[0] >= '2' && version[0] <= '9') return true;
+  const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  return extensions && std::strstr(extensions, "GL_ARB_texture_non_power_of_two");
+}
+
+int nextPowerOfTwo(int v) {
+  int p = 1;
+  while (p < v) p <<= 1;
+  return p;
+}
+
+// Packs a decoded sheet into luminance and alpha pairs (the glyph is white, its halo black); a
+// sheet already in pairs stays as it is. The pairs land at or before the pixel they come from.
+void packLuminanceAlpha(DecodedImage& image) {
+  if (image.bitsPerPixel == 16) return;
   const int step = image.bitsPerPixel == 32 ? 4 : 3;
   uint8_t* px = image.pixels.get();
-  for (std::size_t i = 0, n = static_cast<std::size_t>(w) * h; i < n; ++i) {
+  for (std::size_t i = 0, n = static_cast<std::size_t>(image.width) * image.height; i < n; ++i) {
     const uint8_t luminance = px[i * step];
     const uint8_t alpha = step == 4 ? px[i * step + 3] : luminance;
     px[2 * i] = luminance;
     px[2 * i + 1] = alpha;
   }
+  image.bitsPerPixel = 16;
+}
+
+// Uploads the sheet as luminance and alpha. Sheets are cut to the rows their glyphs use; a
+// context without such sizes gets a power-of-two texture with the sheet in its top-left corner.
+// textureWidth and textureHeight receive the texture's size.
+unsigned uploadSheet(DecodedImage& image, int& textureWidth, int& textureHeight) {
+  const int w = image.width, h = image.height;
+  packLuminanceAlpha(image);
+  const uint8_t* px = image.pixels.get();
   unsigned name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
@@ -148,14 +176,27 @@ unsigned uploadSheet(DecodedImage& image) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, w, h, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, px);
+  textureWidth = w;
+  textureHeight = h;
+  if ((w & (w - 1)) == 0 && (h & (h - 1)) == 0) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, w, h, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, px);
+    return name;
+  }
+  if (!npotTextures()) {
+    textureWidth = nextPowerOfTwo(w);
+    textureHeight = nextPowerOfTwo(h);
+  }
+  // The sheet's rows run top first and go in from the top of the texture.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, textureWidth, textureHeight, 0, GL_LUMINANCE_ALPHA,
+               GL_UNSIGNED_BYTE, nullptr);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, textureHeight - h, w, h, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, px);
   return name;
 }
 
 // Each character's quad relative to the pen and its advance, scaled to the window.
-void layOutGlyphs(Font& font, const Sheet& sheet) {
+void layOutGlyphs(Font& font, const Sheet& sheet, int textureWidth, int textureHeight) {
   const float s = font.scale;
-  const float sw = static_cast<float>(sheet.width), sh = static_cast<float>(sheet.height);
+  const float sw = static_cast<float>(textureWidth), sh = static_cast<float>(textureHeight);
   for (int c = 0; c < kCharacters; ++c) {
     const GlyphBox& g = sheet.glyphs[c];
     font.advance[c] = static_cast<float>(g.advance) * s;
@@ -183,7 +224,7 @@ bool loadFont(Font& font, const std::string& stem, int tier, int windowHeight) {
       support::logMessage("\n  font sheet %s.tga missing", name.c_str());
       return false;
     }
-    image = decodeTga(file.data.get(), static_cast<std::size_t>(file.length));
+    image = decodeFontSheet(file.data.get(), static_cast<std::size_t>(file.length));
   }
   if (!image.pixels || image.width != sheet.width || image.height != sheet.height) {
     support::logMessage("\n  font sheet %s.tga broken", name.c_str());
@@ -192,13 +233,28 @@ bool loadFont(Font& font, const std::string& stem, int tier, int windowHeight) {
   font.scale = static_cast<float>(windowHeight) / static_cast<float>(tier);
   font.descent = static_cast<float>(sheet.descent) * font.scale;
   font.lineHeight = static_cast<float>(sheet.ascent + sheet.descent) * font.scale;
-  font.texture = uploadSheet(image);
-  layOutGlyphs(font, sheet);
+  int textureWidth = 0, textureHeight = 0;
+  font.texture = uploadSheet(image, textureWidth, textureHeight);
+  layOutGlyphs(font, sheet, textureWidth, textureHeight);
   font.loaded = true;
   return true;
 }
 
 }  // namespace
+
+DecodedImage decodeFontSheet(const uint8_t* bytes, std::size_t length) {
+  DecodedImage image = decodeTga(bytes, length);
+  if (!image.pixels) return image;
+  packLuminanceAlpha(image);
+  // The pairs fill the front half; only that is kept.
+  const std::size_t pairs = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 2;
+  std::unique_ptr<uint8_t[]> kept(new (std::nothrow) uint8_t[pairs]);
+  if (kept) {
+    std::memcpy(kept.get(), image.pixels.get(), pairs);
+    image.pixels = std::move(kept);
+  }
+  return image;
+}
 
 bool maskColour(char letter, float rgb[3]) {
   float dim = 1.0f;
@@ -272,6 +328,9 @@ std::vector<std::string> fontSheetFiles(const char* directory, int windowHeight)
 
 int loadFonts(const char* directory, int windowWidth, int windowHeight) {
   releaseFonts();
+  // The GL context has just been made: the driver's start-up code is done with, and its pages
+  // go before the sheets take their memory.
+  platform::releaseLibraryCode();
   fontState.windowWidth = windowWidth;
   fontState.windowHeight = windowHeight;
   std::string base = directory ? std::string(directory) + "/" : std::string();

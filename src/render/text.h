@@ -15,8 +15,12 @@
 //   capitals are the same colours dimmed to 60 %.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "render/image.h"
 
 namespace render {
 
@@ -29,6 +33,9 @@ int loadFonts(const char* directory, int windowWidth, int windowHeight);
 // The sheet files loadFonts would read for that window height, in table order (none when the
 // table is missing or broken).
 std::vector<std::string> fontSheetFiles(const char* directory, int windowHeight);
+// Decodes a font sheet (a TGA file) straight into luminance and alpha pairs, two bytes a pixel
+// (bitsPerPixel 16), as its texture takes it; pixels null when the file is refused.
+DecodedImage decodeFontSheet(const uint8_t* bytes, std::size_t length);
 // Deletes the fonts' textures.
 void releaseFonts();
 // Draws text (Windows-1251) with font fontNo; (x, y) is the lower-left corner of the line box in

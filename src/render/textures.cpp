@@ -238,6 +238,8 @@ int createTexture(TextureTable& table, TextureSlot& slot, int mipMode, int freeP
   if (slot.glName) glDeleteTextures(1, &slot.glName);
   slot.glName = 0;
   slot.fileName.clear();
+  slot.source.clear();
+  slot.screensDrawn = 0;
   int result = uploadPixels(table, slot, mipMode);
   if (freePixels) slot.pixels.reset();
   return result;
@@ -249,6 +251,8 @@ void deferTexture(TextureSlot& slot, const char* fileName, int mipMode) {
   glGenTextures(1, &slot.glName);
   slot.pixels.reset();
   slot.fileName = fileName ? fileName : "";
+  slot.source.clear();
+  slot.screensDrawn = 0;  // a new picture; a release keeps what it knew
   slot.mipMode = mipMode;
   slot.hasMipmaps = takesMipmaps(mipMode, slot.width, slot.height);
 }
@@ -270,6 +274,7 @@ static void uploadDeferred(TextureSlot& slot) {
   textureTable.currentTextureName = std::move(savedName);
   slot.pixels.reset();
   if (ok && refusal) support::logMessage("\n  a mip level of %s: %s", name.c_str(), refusal);
+  if (ok) slot.source = name;
   if (!ok) {
     support::logMessage("\n  picture %s changed since start-up (%s); its slot stays empty", name.c_str(),
                         refusal ? refusal : "unreadable");
@@ -340,11 +345,29 @@ void bindTextureObject(TextureSlot& slot) {
   }
   glEnable(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, slot.glName);
+  slot.screensDrawn |= 1u << (textureTable.currentScreen & 31);
 }
 
 void bindTexture(int slot) {
   if (slot < 0 || slot > kMaxSlot) return;
   bindTextureObject(textureTable.slots[slot]);
+}
+
+int enterScreen(int screen) {
+  int released = 0;
+  const unsigned bit = 1u << (screen & 31);
+  for (TextureSlot& slot : textureTable.slots) {
+    const bool uploaded = slot.glName != 0 && slot.fileName.empty() && !slot.source.empty();
+    if (!uploaded || (slot.screensDrawn & bit) || slot.screensDrawn == 0) continue;
+    if (static_cast<long>(slot.width) * slot.height < kScreenPictureTexels) continue;
+    std::string source = std::move(slot.source);
+    const unsigned drawn = slot.screensDrawn;  // a picture both screens draw is soon known as one
+    deferTexture(slot, source.c_str(), slot.mipMode);
+    slot.screensDrawn = drawn;
+    released += 1;
+  }
+  textureTable.currentScreen = screen;
+  return released;
 }
 
 void releaseAllTextures() {
@@ -355,8 +378,11 @@ void releaseAllTextures() {
     slot.glName = 0;
     slot.hasMipmaps = 0;
     slot.fileName.clear();
+    slot.source.clear();
+    slot.screensDrawn = 0;
   }
   textureTable.slotsUsed = 1;
+  textureTable.currentScreen = 0;
 }
 
 }  // namespace render

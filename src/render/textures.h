@@ -22,12 +22,15 @@ struct TextureSlot {
   std::unique_ptr<uint8_t[]> pixels;  // decoded pixels while loading; freed after upload
   std::string fileName;  // a picture still to upload at the first bind, else empty
   int mipMode = 0;       // the mipmap mode it will be uploaded with
+  std::string source;    // the file an uploaded picture came from: read again after a release
+  unsigned screensDrawn = 0;  // one bit per screen that bound it since it was uploaded
 };
 
 struct TextureTable {
   int slotsUsed = 1;  // after a load: the last slot number read + 1
   TextureSlot slots[kTextureSlots];
   std::string currentTextureName;  // the file being loaded; mip-level files are named from it
+  int currentScreen = 0;           // the screen now drawn (0 the title screen, 1 the glass)
 };
 extern TextureTable textureTable;
 
@@ -52,6 +55,12 @@ int reloadTexture(int slot, const char* fileName, int mipMode);
 // A picture not yet uploaded is uploaded first; one that can no longer be read empties its slot.
 void bindTexture(int slot);
 void bindTextureObject(TextureSlot& slot);
+// Pictures of at least this many texels are given up by a screen that does not draw them.
+inline constexpr int kScreenPictureTexels = 128 * 1024;
+// The game moves to screen (0 the title screen, 1 the glass). Every big uploaded picture that
+// only other screens have drawn gives its GL memory back and is read from its file again at its
+// next bind; small pictures and the ones this screen drew stay. Returns the slots released.
+int enterScreen(int screen);
 // Deletes every texture and frees pixel memory; slotsUsed = 1.
 void releaseAllTextures();
 

@@ -7,6 +7,7 @@
 
 #include "audio/audio.h"
 #include "glass/view.h"
+#include "platform/memory.h"
 #include "platform/platform.h"
 #include "render/draw2d.h"
 #include "render/gallery.h"
@@ -299,6 +300,20 @@ void runFrame(int inputFocus) {
 
 // ---- main loop ----------------------------------------------------------------------------------
 
+// The GL driver compiles its drawing code when a new state appears, mostly in the first frames
+// of a screen, and its compiler's code then sits resident unused. Library code and the heaps'
+// free pages are given back after each of a screen's first frames and then now and then.
+static constexpr int kEarlyReleaseFrames = 4;
+static constexpr int kReleaseEveryFrames = 256;
+
+static void releaseIdleMemory(bool newScreen) {
+  static int frames = 0;
+  frames = newScreen ? 1 : frames + 1;
+  if (frames > kEarlyReleaseFrames && frames % kReleaseEveryFrames != 0) return;
+  platform::releaseLibraryCode();
+  platform::trimHeaps();
+}
+
 void runLoopIteration() {
   Message m;
   if (peekMessage(m)) {
@@ -310,11 +325,15 @@ void runLoopIteration() {
   if (shell.windowActive == 1) {
     harnessBeginFrame();
     bool glass = shell.glassScreenActive != 0;
+    // Big pictures only the other screen draws give their memory back until it returns.
+    bool newScreen = render::textureTable.currentScreen != (glass ? 1 : 0);
+    if (newScreen) render::enterScreen(glass ? 1 : 0);
     double start = preciseSeconds();
     runFrame(shell.inputFocus);
     harnessFrameDrawn(start, glass);
     swapBuffers(glWindow.windowHandle);
     harnessFramePresented(start);
+    releaseIdleMemory(newScreen);
     sleepMs(static_cast<uint32_t>(shell.frameDelayMs));
   } else {
     harnessBeginIdle();

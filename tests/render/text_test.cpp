@@ -162,6 +162,33 @@ TEST_F(Text, EveryTierOfTheGeneratedSheetsLoads) {
   render::loadFonts(BROVKA_RES_DIR "/base", kW, kH);
 }
 
+TEST(FontSheet, DecodesIntoLuminanceAlphaPairs) {
+  struct Case {
+    std::string file;
+    int bits;  // of the file
+    int luminance, alpha;
+  };
+  const Case cases[] = {
+      {render_test::solidTga(5, 3, 32, 200, 200, 200), 32, 200, 255},
+      {render_test::solidTga(5, 3, 24, 90, 90, 90), 24, 90, 90},  // no alpha: the ink is its own cover
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bits);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(c.file.data());
+    render::DecodedImage image = render::decodeFontSheet(bytes, c.file.size());
+    ASSERT_NE(image.pixels, nullptr);
+    EXPECT_EQ(image.bitsPerPixel, 16);
+    EXPECT_EQ(image.width, 5);
+    EXPECT_EQ(image.height, 3);
+    EXPECT_EQ(image.pixels[0], c.luminance);
+    EXPECT_EQ(image.pixels[2 * 14 + 1], c.alpha);
+  }
+  const std::string broken = render_test::solidTga(5, 3, 32, 1, 1, 1).substr(0, 30);
+  render::imageErrorReporter = [](const char*) {};
+  EXPECT_EQ(render::decodeFontSheet(reinterpret_cast<const uint8_t*>(broken.data()), broken.size()).pixels, nullptr);
+  render::imageErrorReporter = render::showImageErrorBox;
+}
+
 TEST_F(Text, MissingOrBrokenFontFilesFailTheLoad) {
   testing_support::TempDir dir;
   EXPECT_EQ(render::loadFonts(dir.path.c_str(), kW, kH), 0);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "game_runner.h"
 #include "gl_fixture.h"
@@ -195,6 +196,55 @@ TEST_F(Textures, APictureBrokenAfterStartUpLeavesItsSlotEmptyWithoutAMessage) {
     EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
   }
   EXPECT_TRUE(reported.empty()) << "in play a refusal is logged, not shown";
+}
+
+// Moving to a screen gives back the GL memory of big uploaded pictures no bind on that screen
+// has used; a released picture is read from its file again at its next bind, with its pixels.
+TEST_F(Textures, AScreenGivesUpTheBigPicturesOnlyOtherScreensDrew) {
+  const int wide = 512, tall = render::kScreenPictureTexels / wide;
+  dir.write("title.tga", solidTga(wide, tall, 32, 10, 20, 30));
+  dir.write("both.tga", solidTga(wide, tall, 24, 40, 50, 60));
+  dir.write("small.tga", solidTga(64, 64, 32, 70, 80, 90));
+  dir.write("unseen.tga", solidTga(wide, tall, 32, 1, 2, 3));
+  dir.write("glass.tga", solidTga(wide, tall + 1, 24, 100, 110, 120));
+  ASSERT_EQ(loadList({{{"1", "title.tga", "1"}}, {{"2", "both.tga", "0"}}, {{"3", "small.tga", "1"}},
+                      {{"4", "unseen.tga", "0"}}, {{"5", "glass.tga", "0"}}}),
+            1);
+  struct Step {
+    int screen;
+    int released;
+    std::vector<int> waiting;  // slots whose picture waits for a bind, after the move
+    std::vector<int> drawn;    // then bound on that screen
+  };
+  const Step steps[] = {
+      {0, 0, {1, 2, 3, 4, 5}, {1, 2, 3}},
+      {1, 2, {1, 2, 4, 5}, {2, 5}},  // both.tga is not yet known to be drawn here too
+      {0, 1, {1, 4, 5}, {1}},        // the small picture and the one both screens draw stay
+      {1, 1, {1, 4, 5}, {}},
+      {0, 0, {1, 4, 5}, {}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(&step - steps);
+    EXPECT_EQ(render::enterScreen(step.screen), step.released);
+    std::vector<int> waiting;
+    for (int slot = 1; slot <= 5; ++slot) {
+      EXPECT_NE(render::textureTable.slots[slot].glName, 0u) << slot;
+      if (!render::textureTable.slots[slot].fileName.empty()) waiting.push_back(slot);
+    }
+    EXPECT_EQ(waiting, step.waiting);
+    for (int slot : step.drawn) render::bindTexture(slot);
+  }
+  render::bindTexture(1);
+  EXPECT_EQ(render::textureTable.slots[1].hasMipmaps, 1);
+  std::vector<unsigned char> texels(static_cast<std::size_t>(wide) * tall * 4);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  EXPECT_EQ(std::vector<int>(texels.begin(), texels.begin() + 4), (std::vector<int>{10, 20, 30, 255}));
+  // A picture that can no longer be read when its screen returns leaves its slot empty.
+  EXPECT_EQ(render::enterScreen(1), 1);
+  dir.write("title.tga", "gone since start-up");
+  render::enterScreen(0);
+  render::bindTexture(1);
+  EXPECT_EQ(render::textureTable.slots[1].glName, 0u);
 }
 
 // The start-up worker gives the loaders what they would have read themselves: the same checks
