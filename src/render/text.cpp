@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/memory.h"
 #include "render/image.h"
 #include "render/still.h"
 #include "render/prefetch.h"
@@ -328,9 +327,6 @@ std::vector<std::string> fontSheetFiles(const char* directory, int windowHeight)
 
 int loadFonts(const char* directory, int windowWidth, int windowHeight) {
   releaseFonts();
-  // The GL context has just been made: the driver's start-up code is done with, and its pages
-  // go before the sheets take their memory.
-  platform::releaseLibraryCode();
   fontState.windowWidth = windowWidth;
   fontState.windowHeight = windowHeight;
   std::string base = directory ? std::string(directory) + "/" : std::string();

@@ -301,8 +301,8 @@ void runFrame(int inputFocus) {
 // ---- main loop ----------------------------------------------------------------------------------
 
 // The GL driver compiles its drawing code when a new state appears, mostly in the first frames
-// of a screen, and its compiler's code then sits resident unused. Library code and the heaps'
-// free pages are given back after each of a screen's first frames and then now and then.
+// of a screen, and frees its working memory again: the heaps' free pages are given back after
+// each of a screen's first frames and then now and then.
 static constexpr int kEarlyReleaseFrames = 4;
 static constexpr int kReleaseEveryFrames = 256;
 
@@ -310,7 +310,6 @@ static void releaseIdleMemory(bool newScreen) {
   static int frames = 0;
   frames = newScreen ? 1 : frames + 1;
   if (frames > kEarlyReleaseFrames && frames % kReleaseEveryFrames != 0) return;
-  platform::releaseLibraryCode();
   platform::trimHeaps();
 }
 
