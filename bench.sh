@@ -90,8 +90,7 @@ startup="$(median "${startups[@]}")"
 # The median of each start-up step over the runs ("name ms name ms ..." after the colon).
 steps=""
 for name in $(head -n 1 steps.txt | cut -d: -f2 | awk '{ for (i = 1; i < NF; i += 2) print $i }'); do
-  m="$(awk -v n="$name" -F': ' '{ k = split($2, f, " "); for (i = 1; i < k; i += 2) if (f[i] == n) print f[i + 1] }' steps.txt |
-       sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')"
+  m="$(median $(awk -v n="$name" -F': ' '{ k = split($2, f, " "); for (i = 1; i < k; i += 2) if (f[i] == n) print f[i + 1] }' steps.txt))"
   steps="$steps $name $m"
 done
 whole="$(median "${wholes[@]}")"

@@ -76,11 +76,8 @@ static void textVeil(const char* s, int font, int x, int y) {
   int pad = th / 3 + 1;
   render::beginOrtho2D(0, static_cast<float>(shell::glWindow.windowWidth), 0,
                        static_cast<float>(shell::glWindow.windowHeight));
-  render::setBlendMode(38);
-  glDisable(GL_TEXTURE_2D);
-  glColor4f(0.02f, 0.04f, 0.12f, 0.6f);
-  render::drawQuad(static_cast<float>(x - pad), static_cast<float>(y - pad / 2), static_cast<float>(tw + 2 * pad),
-                   static_cast<float>(th + pad), 1);
+  render::drawVeil(0.02f, 0.04f, 0.12f, 0.6f, static_cast<float>(x - pad), static_cast<float>(y - pad / 2),
+                   static_cast<float>(tw + 2 * pad), static_cast<float>(th + pad));
   render::setBlendMode(0);
   render::endOrtho2D();
 }
@@ -431,12 +428,9 @@ static void dimPanelsUnderMenu() {
   if (n == 0) return;
   render::beginOrtho2D(0, static_cast<float>(shell::glWindow.windowWidth), 0,
                        static_cast<float>(shell::glWindow.windowHeight));
-  render::setBlendMode(38);
-  glDisable(GL_TEXTURE_2D);
-  colour(0.0f, 0.02f, 0.06f, 0.55f);  // the backdrop's own veil
-  for (int i = 0; i < n; ++i)
-    render::drawQuad(static_cast<float>(shown[i].x), static_cast<float>(shown[i].y), static_cast<float>(shown[i].w),
-                     static_cast<float>(shown[i].h), 1);
+  for (int i = 0; i < n; ++i)  // the backdrop's own veil
+    render::drawVeil(0.0f, 0.02f, 0.06f, 0.55f, static_cast<float>(shown[i].x), static_cast<float>(shown[i].y),
+                     static_cast<float>(shown[i].w), static_cast<float>(shown[i].h));
   render::setBlendMode(0);
   render::endOrtho2D();
 }

@@ -558,15 +558,7 @@ render::StillRegion glassStillRegion() {
   return region;
 }
 
-void glassStillTaken() {
-  stillKept.base = stillNow.base;
-  stillKept.hud = stillNow.hud;
-  stillKept.preview = stillNow.preview;
-  stillKept.columns = stillNow.columns;
-  stillKept.stored = stillNow.stored;
-  stillKept.cells = stillNow.cells;
-  stillKept.cellValues = stillNow.cellValues;
-}
+void glassStillTaken() { stillKept = stillNow; }
 
 static void drawMoving(const GlassGrid& g) {
   drawRemoval(g);

@@ -218,10 +218,6 @@ int padButtonFromName(const std::string& name) {
   return -1;
 }
 
-const char* padButtonName(int button) {
-  return button >= 0 && button < kPadButtonCount ? kButtonNames[button] : "";
-}
-
 std::string formatPadMessage(uintptr_t wParam, intptr_t lParam) {
   DecodedPad d;
   if (!decode(wParam, d)) return {};

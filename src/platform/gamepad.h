@@ -40,9 +40,8 @@ bool translateGamepadEvent(const SDL_Event& e, PadMessageSink post);
 // Runs a pad message through the mapping: the keys it presses or lets go.
 void applyPadMessage(uintptr_t wParam, intptr_t lParam, GamepadKeySink sink);
 
-// Script words: "a", "start", "up" ... for buttons, -1 when unknown; and back.
+// Script words: "a", "start", "up" ... for buttons, -1 when unknown.
 int padButtonFromName(const std::string& name);
-const char* padButtonName(int button);
 // The script command of a pad message without its frame: "pad down a", "pad 1 stick x -20000",
 // "pad unplug"; empty when the message is malformed.
 std::string formatPadMessage(uintptr_t wParam, intptr_t lParam);

@@ -98,6 +98,13 @@ static void plainQuad(float x, float y, float w, float h, int filled, const floa
 
 void drawQuad(float x, float y, float w, float h, int filled) { plainQuad(x, y, w, h, filled, kTexPlain); }
 
+void drawVeil(float r, float g, float b, float a, float x, float y, float w, float h) {
+  setBlendMode(38);
+  glDisable(GL_TEXTURE_2D);
+  glColor4f(r, g, b, a);
+  drawQuad(x, y, w, h, 1);
+}
+
 void drawQuadMirrored(float x, float y, float w, float h, int filled) {
   plainQuad(x, y, w, h, filled, kTexMirrored);
 }

@@ -26,6 +26,9 @@ void setBlendMode(int code);
 
 void drawQuad(float x, float y, float w, float h, int filled);
 void drawQuadMirrored(float x, float y, float w, float h, int filled);
+// A flat, alpha-blended rectangle of one colour without texture: the dark veils under text and
+// panels. Blending stays on afterwards.
+void drawVeil(float r, float g, float b, float a, float x, float y, float w, float h);
 void drawQuadSubTexture(float x, float y, float w, float h, float t0, float t1, float s0, float s1);
 void drawGreyGradientV(float greyTop, float greyBottom, float alpha, float x, float y, float w, float h, int filled);
 void drawAlphaGradientV(float grey, float alphaTop, float alphaBottom, float x, float y, float w, float h, int filled);

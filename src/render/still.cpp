@@ -30,15 +30,6 @@ struct BlitEntryPoints {
 static BlitEntryPoints blit;
 static unsigned framebuffer = 0;
 
-static bool hasExtension(const char* name) {
-  const char* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-  if (!all) return false;
-  std::size_t n = std::strlen(name);
-  for (const char* p = std::strstr(all, name); p; p = std::strstr(p + n, name))
-    if ((p == all || p[-1] == ' ') && (p[n] == ' ' || p[n] == 0)) return true;
-  return false;
-}
-
 template <typename T>
 static void entry(T& to, const char* name) {
   to = reinterpret_cast<T>(platform::glProcAddress(name));
@@ -47,7 +38,7 @@ static void entry(T& to, const char* name) {
 static bool blitsAvailable() {
   if (blit.known == 0) {
     blit.known = -1;
-    if (hasExtension("GL_EXT_framebuffer_object") && hasExtension("GL_EXT_framebuffer_blit")) {
+    if (hasGLExtension("GL_EXT_framebuffer_object") && hasGLExtension("GL_EXT_framebuffer_blit")) {
       entry(blit.genFramebuffers, "glGenFramebuffersEXT");
       entry(blit.deleteFramebuffers, "glDeleteFramebuffersEXT");
       entry(blit.bindFramebuffer, "glBindFramebufferEXT");
@@ -104,17 +95,6 @@ static uint64_t textureDigest() {
       h = mixKey(h, (static_cast<uint64_t>(slot.glName) << 32) ^ (static_cast<uint64_t>(slot.width) << 16) ^
                         static_cast<uint64_t>(slot.height));
   return h;
-}
-
-static int nextPowerOfTwo(int v) {
-  int p = 1;
-  while (p < v) p <<= 1;
-  return p;
-}
-
-static bool npotTextures() {
-  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-  return (version && version[0] >= '2' && version[0] <= '9') || hasExtension("GL_ARB_texture_non_power_of_two");
 }
 
 // Makes the texture (and with blits the framebuffer around it) fit a window of width x height.

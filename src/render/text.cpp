@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "render/image.h"
-#include "render/still.h"
 #include "render/prefetch.h"
+#include "render/still.h"
+#include "render/textures.h"
 #include "support/files.h"
 #include "support/log.h"
 
@@ -128,21 +129,6 @@ bool readMetrics(const std::string& path, Sheet& sheet) {
   }
   std::fclose(f);
   return ok;
-}
-
-// Whether the context takes textures whose sides are not powers of two (GL 2.0 and later, or the
-// extension).
-bool npotTextures() {
-  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-  if (version && version[0] >= '2' && version[0] <= '9') return true;
-  const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-  return extensions && std::strstr(extensions, "GL_ARB_texture_non_power_of_two");
-}
-
-int nextPowerOfTwo(int v) {
-  int p = 1;
-  while (p < v) p <<= 1;
-  return p;
 }
 
 // Packs a decoded sheet into luminance and alpha pairs (the glyph is white, its halo black); a

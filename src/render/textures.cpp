@@ -120,6 +120,26 @@ static void uploadHandMadeLevels(const std::string& baseName, int mode, int widt
 
 static bool powerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
 
+bool hasGLExtension(const char* name) {
+  const char* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  if (!all) return false;
+  std::size_t n = std::strlen(name);
+  for (const char* p = std::strstr(all, name); p; p = std::strstr(p + n, name))
+    if ((p == all || p[-1] == ' ') && (p[n] == ' ' || p[n] == 0)) return true;
+  return false;
+}
+
+bool npotTextures() {
+  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  return (version && version[0] >= '2' && version[0] <= '9') || hasGLExtension("GL_ARB_texture_non_power_of_two");
+}
+
+int nextPowerOfTwo(int v) {
+  int p = 1;
+  while (p < v) p <<= 1;
+  return p;
+}
+
 // The next smaller level of a w x h picture of n bytes per pixel: each texel the rounded mean of
 // the 2 x 2 texels above it, or of the two along the longer side once a side is 1 (as GLU makes
 // them). from and to may be the same buffer.
@@ -213,14 +233,12 @@ static int uploadPixels(TextureTable& table, TextureSlot& slot, int mipMode) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const GLenum format = formatOf(slot.bitsPerPixel);
   slot.hasMipmaps = 0;
-  bool levelZeroIn = false;
   if (takesMipmaps(mipMode, slot.width, slot.height)) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     // Level 0 and the levels below share one internal format, or they would not make one texture.
     if (uploadWithMipmaps(slot, format)) {
       slot.hasMipmaps = 1;
-      levelZeroIn = true;
       if (mipMode >= 4 && mipMode <= 7) uploadHandMadeLevels(table.currentTextureName, mipMode, slot.width, slot.height);
     }
   }
@@ -229,7 +247,7 @@ static int uploadPixels(TextureTable& table, TextureSlot& slot, int mipMode) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   }
-  if (!levelZeroIn) uploadLevel(0, format, slot.width, slot.height, slot.bitsPerPixel / 8, slot.pixels.get());
+  if (!slot.hasMipmaps) uploadLevel(0, format, slot.width, slot.height, slot.bitsPerPixel / 8, slot.pixels.get());
   return slot.glName != 0 ? 1 : 0;
 }
 

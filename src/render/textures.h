@@ -37,6 +37,12 @@ extern TextureTable textureTable;
 // Loads every entry of the list into table; 1 when all loaded, 0 at the first failure (the slots
 // loaded so far stay).
 int loadTextureList(TextureTable& table, const char* listFileName);
+
+// What the current GL context offers: an extension by its whole name, textures whose sides are
+// not powers of two (GL 2.0 and later, or the extension), and the power of two a side rounds up to.
+bool hasGLExtension(const char* name);
+bool npotTextures();
+int nextPowerOfTwo(int v);
 // Reads a picture into slot.pixels: a TGA file when the name has a three-letter extension
 // (whatever it is), else the raw format. 1/0.
 int loadImageFile(TextureSlot& slot, const char* fileName);

@@ -91,23 +91,13 @@ void clearTooltip() {
 // The tooltip of the frame whose widgets drew the kept still picture.
 static Tooltip stillTooltip;
 
-static void rememberStillTooltip() {
-  const char* lines[4] = {tooltip.tooltipTitle, tooltip.tooltipLine1, tooltip.tooltipLine2, tooltip.tooltipLine3};
-  const char** kept[4] = {&stillTooltip.tooltipTitle, &stillTooltip.tooltipLine1, &stillTooltip.tooltipLine2,
-                          &stillTooltip.tooltipLine3};
+// Copies the lines of one tooltip into another; each line points into its own tooltip's buffers.
+static void copyTooltipLines(const Tooltip& from, Tooltip& to) {
+  const char* const lines[4] = {from.tooltipTitle, from.tooltipLine1, from.tooltipLine2, from.tooltipLine3};
+  const char** into[4] = {&to.tooltipTitle, &to.tooltipLine1, &to.tooltipLine2, &to.tooltipLine3};
   for (int i = 0; i < 4; ++i) {
-    std::memcpy(stillTooltip.buffers[i], tooltip.buffers[i], kTooltipBufferSize);
-    *kept[i] = lines[i] ? stillTooltip.buffers[i] : nullptr;
-  }
-}
-
-static void restoreStillTooltip() {
-  const char* lines[4] = {stillTooltip.tooltipTitle, stillTooltip.tooltipLine1, stillTooltip.tooltipLine2,
-                          stillTooltip.tooltipLine3};
-  const char** now[4] = {&tooltip.tooltipTitle, &tooltip.tooltipLine1, &tooltip.tooltipLine2, &tooltip.tooltipLine3};
-  for (int i = 0; i < 4; ++i) {
-    std::memcpy(tooltip.buffers[i], stillTooltip.buffers[i], kTooltipBufferSize);
-    *now[i] = lines[i] ? tooltip.buffers[i] : nullptr;
+    std::memcpy(to.buffers[i], from.buffers[i], kTooltipBufferSize);
+    *into[i] = lines[i] ? to.buffers[i] : nullptr;
   }
 }
 
@@ -279,8 +269,8 @@ void campaignScreenFrame() {
                                                 glWindow.windowHeight, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   // The tooltip is set while the widgets draw: a kept picture brings back the one of the frame
   // it was taken from (frames drawn since then may have set others).
-  if (still == render::StillResult::kept) restoreStillTooltip();
-  else if (still == render::StillResult::taken) rememberStillTooltip();
+  if (still == render::StillResult::kept) copyTooltipLines(stillTooltip, tooltip);
+  else if (still == render::StillResult::taken) copyTooltipLines(tooltip, stillTooltip);
   ui::drawScreenAnimations();
   drawTooltip(ui::screens.noticeStrip);
   if (shell.freeHandMode != 1) ui::drawPointer(shell.cursorX, shell.cursorY);

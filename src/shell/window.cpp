@@ -108,7 +108,7 @@ int createGLWindow(int width, int height) {
   noteStartupStep("video");
   // Only now: the display's start runs beside the GL driver's loading, and no other thread may be
   // inside the loader then (the sound device's opening loads libraries and may start a sound
-  // server); the decoding is kept off the processors those two share.
+  // server); the decoding starts only once those two are done.
   startLoading(height);
   glWindow.windowHandle = createWindow(kWindowTitle, width, height);
   if (!glWindow.windowHandle) return failCreate("not CreateWindowEx");

@@ -517,19 +517,15 @@ void drawGlassTitleLine(Widget* w) {
   static constexpr const char* kTitle = " <> brekovin-Rovka v4";
   const int area[4] = {0, 0, shell::glWindow.windowWidth, shell::glWindow.windowHeight};
   int x = w->x;
+  const int width = render::textWidth(kTitle, kSmallFont), height = render::textHeight(kSmallFont);
   if (screens.cornerStrip) {
     int end = screens.cornerStrip->x - 4;
-    int width = render::textWidth(kTitle, kSmallFont);
     if (x + width > end) x = end - width;
   }
   // A dark veil under it: the stage pictures put the bright moon in that corner.
-  int width = render::textWidth(kTitle, kSmallFont), height = render::textHeight(kSmallFont);
   int pad = height / 4 + 1;
-  render::setBlendMode(38);
-  glDisable(GL_TEXTURE_2D);
-  glColor4f(0.02f, 0.04f, 0.12f, 0.55f);
-  render::drawQuad(static_cast<float>(x), static_cast<float>(w->y), static_cast<float>(width + pad),
-                   static_cast<float>(height + pad), 1);
+  render::drawVeil(0.02f, 0.04f, 0.12f, 0.55f, static_cast<float>(x), static_cast<float>(w->y),
+                   static_cast<float>(width + pad), static_cast<float>(height + pad));
   glColor4f(0.5f, 0.7f, 0.9f, 0.8f);
   render::drawText(kTitle, kSmallFont, x, w->y, area, nullptr, 0, 0);
 }

@@ -15,6 +15,10 @@ using testing_support::TempDir;
 // A session without a bus (no address, no user bus in the runtime folder) must not make the bus
 // library start a private bus daemon: a stand-in dbus-launch first in PATH notes any start.
 TEST(Startup, WithoutASessionBusNoBusDaemonIsStarted) {
+  // The bus library runs its own dbus-launch by full path when it is installed, and only looks in
+  // PATH when it is not: the stand-in would then see nothing.
+  struct stat installed {};
+  if (::stat("/usr/bin/dbus-launch", &installed) == 0) GTEST_SKIP() << "/usr/bin/dbus-launch is installed";
   TempDir dir;
   ::mkdir(dir.file("bin").c_str(), 0755);
   ::mkdir(dir.file("runtime").c_str(), 0700);
