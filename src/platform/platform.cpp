@@ -177,25 +177,30 @@ static void loadGLDriverAhead() {
   dlopen(driver.c_str(), RTLD_NOW | RTLD_GLOBAL);
 }
 
+// Starts the video system once, whichever asks first (the desktop size for the window-size
+// question, or the window class). The driver loads while the display starts. The events part goes
+// first because it opens the bus library; the display's start opens none, so it never waits for
+// the loader's lock that the driver's loading holds. Nothing may fork before the join: a child
+// forked while another thread is inside the loader can hang before it runs its program.
+static bool bringUpVideo() {
+  if (state.videoUp) return true;
+  skipPrivateBusLaunch();
+  bool up = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
+  std::thread driver(loadGLDriverAhead);
+  up = up && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  driver.join();
+  if (!up) {
+    SDL_Quit();
+    return false;
+  }
+  pinLoadedLibraries();
+  state.videoUp = true;
+  return true;
+}
+
 bool registerWindowClass(WindowProc proc) {
   state.windowProc = proc;
-  if (!state.videoUp) {
-    skipPrivateBusLaunch();
-    // The driver loads while the display starts. The events part goes first because it opens the
-    // bus library; the display's start opens none, so it never waits for the loader's lock that
-    // the driver's loading holds. Nothing may fork before the join: a child forked while another
-    // thread is inside the loader can hang before it runs its program.
-    bool up = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
-    std::thread driver(loadGLDriverAhead);
-    up = up && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    driver.join();
-    if (!up) {
-      SDL_Quit();
-      return false;
-    }
-    pinLoadedLibraries();
-    state.videoUp = true;
-  }
+  if (!bringUpVideo()) return false;
   openGamepads();  // optional: without it the keyboard and mouse still play
   return true;
 }
@@ -317,12 +322,8 @@ void minimiseWindow(WindowHandle window) {
 void screenSize(int& width, int& height) {
   width = 800;
   height = 600;
-  if (!state.videoUp) {
-    skipPrivateBusLaunch();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) state.videoUp = true;
-  }
   SDL_DisplayMode mode;
-  if (state.videoUp && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+  if (bringUpVideo() && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
     width = mode.w;
     height = mode.h;
   }
