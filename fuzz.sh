@@ -44,6 +44,10 @@ case "$target" in
     prefixed 01 "$res/base/font00_600.txt" metrics ;;
 esac
 
+# The targets write their files under TMPDIR: a directory of this run's own, gone when it ends.
+scratch="$(mktemp -d "${TMPDIR:-/tmp}/brovka-fuzz-XXXXXX")"
+trap 'rm -rf "$scratch"' EXIT
+export TMPDIR="$scratch"
 export ALSOFT_DRIVERS=null
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "gl_window.h"
+#include "scratch.h"
 #include "render/image.h"
 #include "render/text.h"
 
@@ -44,8 +45,7 @@ static void writeValidFiles() {
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char dir[] = "/tmp/brovka-fuzz-fonts-XXXXXX";
-  if (!mkdtemp(dir) || chdir(dir) != 0) std::abort();
+  fuzz_support::enterScratchDirectory("brovka-fuzz-fonts");
   fuzz_support::openGLWindow();
   render::imageErrorReporter = nullptr;
   return 0;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "scratch.h"
 #include "shell/actions.h"
 #include "shell/gestures.h"
 #include "shell/labels.h"
@@ -16,12 +17,13 @@
 
 // The window-size file is read from the working directory: it is written into a directory of its
 // own, entered only while it is read, so the fuzzer's own relative paths keep working.
-static char sizeFileDir[] = "/tmp/brovka-fuzz-lists-XXXXXX";
+static std::string sizeFileDir;
 static char homeDir[4096];
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
-  if (!mkdtemp(sizeFileDir) || !getcwd(homeDir, sizeof homeDir)) std::abort();
+  sizeFileDir = fuzz_support::makeScratchDirectory("brovka-fuzz-lists");
+  if (!getcwd(homeDir, sizeof homeDir)) std::abort();
   platform::setScriptedInput(true);  // message boxes print and never block
   return 0;
 }
@@ -37,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int reader = data[0] % 4;
   std::string body(reinterpret_cast<const char*>(data) + 1, size - 1);
   if (reader == 3) {
-    if (chdir(sizeFileDir) != 0) std::abort();
+    if (chdir(sizeFileDir.c_str()) != 0) std::abort();
     FILE* f = std::fopen(shell::kWindowSizeFile, "wb");
     if (f) {
       std::fwrite(body.data(), 1, body.size(), f);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "gl_window.h"
+#include "scratch.h"
 #include "render/image.h"
 #include "render/textures.h"
 
@@ -40,8 +41,7 @@ static std::string le32(int v) {
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char dir[] = "/tmp/brovka-fuzz-textures-XXXXXX";
-  if (!mkdtemp(dir) || chdir(dir) != 0) std::abort();
+  fuzz_support::enterScratchDirectory("brovka-fuzz-textures");
   fuzz_support::openGLWindow();
   render::imageErrorReporter = nullptr;
   writeFile("a.tga", tga(2, 2, 24));

@@ -10,13 +10,13 @@
 
 #include "audio/audio.h"
 #include "audio/soundpack.h"
+#include "scratch.h"
 
 static const char kList[] = "sounds\n1\n7\n  sound.wav\t\n--\n";
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("ALSOFT_DRIVERS", "null", 1);
-  char dir[] = "/tmp/brovka-fuzz-wav-XXXXXX";
-  if (!mkdtemp(dir) || chdir(dir) != 0) std::abort();
+  fuzz_support::enterScratchDirectory("brovka-fuzz-wav");
   ALCdevice* device = alcOpenDevice(nullptr);
   ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
   if (!context || !alcMakeContextCurrent(context)) std::abort();
