@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <cstdio>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "render/text.h"
+#include "render/textures.h"
 #include "support/files.h"
 
 namespace render {
@@ -53,28 +53,20 @@ Prefetch prefetch;
 
 bool isTgaName(const std::string& name) { return name.size() > 4 && name[name.size() - 4] == '.'; }
 
-// The picture names of the texture list with their slot numbers, read as leniently as the list
-// loader reads it; anything it cannot make out is left to the loader.
+// A check of every picture of the texture list the loader will check, in its order; the whole
+// entries of the slots decodeSlots names are decoded ahead. The raw pictures are left to the loader.
 void listPictures(const char* listFile, const std::vector<int>& decodeSlots, std::vector<Job>& jobs) {
-  FILE* list = support::openFile(listFile, "rb");
-  if (!list) return;
-  std::string line;
-  support::readTextLine(list, line);
-  int count = support::readTextLine(list, line) ? std::atoi(support::trimBlanks(line).c_str()) : 0;
-  for (int entry = 0; entry < count && entry < 501; ++entry) {
-    std::string slotLine, name, mode;
-    if (!support::readTextLine(list, line) || !support::readTextLine(list, slotLine) ||
-        !support::readTextLine(list, name) || !support::readTextLine(list, mode))
-      break;
-    name = support::trimBlanks(name);
-    if (!isTgaName(name)) continue;
-    int slot = std::atoi(support::trimBlanks(slotLine).c_str());
+  std::vector<TextureListEntry> entries;
+  readTextureList(listFile, entries);
+  for (const TextureListEntry& entry : entries) {
+    if (entry.held < TextureListEntry::kSlotAndName) break;
+    if (!isTgaName(entry.fileName)) continue;
     Job job;
-    job.fileName = name;
-    job.decode = std::find(decodeSlots.begin(), decodeSlots.end(), slot) != decodeSlots.end();
+    job.fileName = entry.fileName;
+    job.decode = entry.held == TextureListEntry::kWhole &&
+                 std::find(decodeSlots.begin(), decodeSlots.end(), entry.slot) != decodeSlots.end();
     jobs.push_back(std::move(job));
   }
-  std::fclose(list);
 }
 
 void runJob(Job& job) {

@@ -302,42 +302,62 @@ static void uploadDeferred(TextureSlot& slot) {
   }
 }
 
-int loadTextureList(TextureTable& table, const char* listFileName) {
+bool readTextureList(const char* listFileName, std::vector<TextureListEntry>& entries) {
+  entries.clear();
   FILE* list = support::openFile(listFileName, "rb");
-  if (!list) return 0;
+  if (!list) return false;
   std::string line;
   int count = 0;
   support::readTextLine(list, line);  // a title
   if (!support::readTextLine(list, line) || !leadingInt(line, count)) {
     std::fclose(list);
-    return 0;
+    return false;
   }
   if (count > kTextureSlots) count = kTextureSlots;
+  bool named[kTextureSlots] = {};
+  for (int index = 0; index < count; ++index) {
+    TextureListEntry& entry = entries.emplace_back();
+    support::readTextLine(list, line);  // a comment line
+    if (!support::readTextLine(list, line) || !leadingInt(line, entry.slot)) break;
+    entry.slot = clampSlot(entry.slot);
+    entry.held = TextureListEntry::kSlot;
+    if (named[entry.slot]) break;
+    named[entry.slot] = true;
+    if (!support::readTextLine(list, line)) break;
+    entry.fileName = support::trimBlanks(line);
+    entry.held = TextureListEntry::kSlotAndName;
+    if (!support::readTextLine(list, line) || !leadingInt(line, entry.mipMode)) break;
+    entry.held = TextureListEntry::kWhole;
+  }
+  std::fclose(list);
+  return true;
+}
+
+int loadTextureList(TextureTable& table, const char* listFileName) {
+  std::vector<TextureListEntry> entries;
+  if (!readTextureList(listFileName, entries)) return 0;
   int lastSlot = -1;
   int result = 1;
-  for (int entry = 0; entry < count && result; ++entry) {
-    int slotNumber = 0, mode = 0;
+  for (const TextureListEntry& entry : entries) {
     result = 0;
-    support::readTextLine(list, line);  // a comment line
-    if (!support::readTextLine(list, line) || !leadingInt(line, slotNumber)) break;
-    slotNumber = clampSlot(slotNumber);
-    lastSlot = slotNumber;
-    TextureSlot& slot = table.slots[slotNumber];
+    if (entry.held == TextureListEntry::kNothing) break;
+    lastSlot = entry.slot;
+    TextureSlot& slot = table.slots[entry.slot];
     if (slot.glName) {
-      support::logMessage("\n  texture slot %d is listed twice", slotNumber);
+      support::logMessage("\n  texture slot %d is listed twice", entry.slot);
       break;
     }
-    if (!support::readTextLine(list, line)) break;
-    table.currentTextureName = support::trimBlanks(line);
+    if (entry.held == TextureListEntry::kSlot) break;
+    table.currentTextureName = entry.fileName;
     if (!checkImageFile(slot, table.currentTextureName.c_str())) {
       support::logMessage("\n  cannot load picture %s", table.currentTextureName.c_str());
       break;
     }
-    if (!support::readTextLine(list, line) || !leadingInt(line, mode)) break;
-    deferTexture(slot, table.currentTextureName.c_str(), mode);
+    if (entry.held != TextureListEntry::kWhole) break;
+    deferTexture(slot, table.currentTextureName.c_str(), entry.mipMode);
     result = slot.glName != 0 ? 1 : 0;
+    if (!result) break;
   }
-  std::fclose(list);
   if (result && lastSlot >= 0) table.slotsUsed = lastSlot + 1;
   return result;
 }

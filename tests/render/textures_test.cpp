@@ -271,4 +271,70 @@ TEST_F(Textures, PrefetchedPicturesLoadAsReadDirectly) {
   render::stopPrefetch();
 }
 
+// The start-up worker and the loader read one list alike, however odd: the worker checks every
+// picture the loader will check, in its order, decodes ahead the whole entries of the slots it is
+// given, and reads nothing the loader will not.
+TEST_F(Textures, TheWorkerReadsTheListAsTheLoaderDoes) {
+  for (const char* name : {"a.tga", "b.tga", "c.tga"}) dir.write(name, solidTga(2, 2, 24, 1, 2, 3));
+  auto entry = [&](const std::string& slotLine, const std::string& name, const std::string& modeLine) {
+    return "-\n" + slotLine + "\n" + dir.file(name) + "\n" + modeLine + "\n";
+  };
+  struct Read {
+    int slot;
+    std::string name;
+    bool whole;  // else the loader checks the picture and stops before its mode
+  };
+  struct Case {
+    const char* name;
+    std::string list;
+    std::vector<Read> read;  // what the loader reads, in order
+  };
+  const Case cases[] = {
+      {"SlotsOutOfRange", "x\n2\n" + entry("-3", "a.tga", "0") + entry("600 top", "b.tga", "1"),
+       {{0, "a.tga", true}, {500, "b.tga", true}}},
+      {"CountPastTheBound", "x\n4294967298 pictures\n" + entry("1", "a.tga", "0") + entry("2", "b.tga", "0") +
+                                entry("500", "c.tga", "0"),
+       {{1, "a.tga", true}, {2, "b.tga", true}, {500, "c.tga", true}}},
+      {"BlankSlotLine", "x\n2\n" + entry("5", "a.tga", "0") + entry("  ", "b.tga", "0"), {{5, "a.tga", true}}},
+      {"ModeNotANumber", "x\n2\n" + entry("1", "a.tga", "fast") + entry("0", "b.tga", "0"), {{1, "a.tga", false}}},
+      {"FileEndsAfterAName", "x\n2\n" + entry("1", "a.tga", "0") + "-\n0\n" + dir.file("c.tga"),
+       {{1, "a.tga", true}, {0, "c.tga", false}}},
+      {"RepeatedSlot", "x\n3\n" + entry("7", "a.tga", "0") + entry("7", "b.tga", "0") + entry("0", "c.tga", "0"),
+       {{7, "a.tga", true}}},
+  };
+  const int ahead[] = {0, 500};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dir.write("list.txt", c.list);
+    render::startPrefetch(dir.path.c_str(), 600, dir.file("list.txt").c_str(), ahead, 2);
+    for (const Read& r : c.read) {
+      SCOPED_TRACE(r.name);
+      render::DecodedImage image;
+      bool passed = false;
+      if (r.whole && (r.slot == 0 || r.slot == 500)) {
+        EXPECT_TRUE(render::takePrefetchedImage(dir.file(r.name).c_str(), image)) << "decoded ahead";
+        EXPECT_NE(image.pixels, nullptr);
+      } else {
+        EXPECT_TRUE(render::takePrefetchedCheck(dir.file(r.name).c_str(), image, passed)) << "checked";
+        EXPECT_TRUE(passed);
+      }
+    }
+    for (const char* name : {"a.tga", "b.tga", "c.tga"}) {
+      render::DecodedImage info;
+      bool passed = false;
+      EXPECT_FALSE(render::takePrefetchedCheck(dir.file(name).c_str(), info, passed)) << name << " read for nothing";
+    }
+    render::stopPrefetch();
+
+    render::loadTextureList(render::textureTable, dir.file("list.txt").c_str());
+    std::vector<std::pair<int, std::string>> loaded, expected;
+    for (int slot = 0; slot < render::kTextureSlots; ++slot)
+      if (render::textureTable.slots[slot].glName) loaded.emplace_back(slot, render::textureTable.slots[slot].fileName);
+    for (const Read& r : c.read)
+      if (r.whole) expected.emplace_back(r.slot, dir.file(r.name));
+    EXPECT_EQ(loaded, expected);
+    render::releaseAllTextures();
+  }
+}
+
 }  // namespace
