@@ -70,6 +70,37 @@ inline void putPixel(uint8_t* to, const uint8_t* from) {
   }
 }
 
+// Walks the run-length packets of [in, end) over a picture of width x height pixels of N bytes,
+// handing each stretch of one row to put(from, n, run): n pixels read from `from` on, or one pixel
+// repeated n times when run; newRow(fileRow) comes before the first stretch of every row after
+// the first. The one walk for the decoder and the start-up check, so that they agree on every
+// file. False when the data ends early; a raw packet cut by the end of the picture leaves its
+// other pixels unread.
+template <int N, typename Put, typename NewRow>
+bool walkRunLength(const uint8_t* in, const uint8_t* end, int width, int height, Put put, NewRow newRow) {
+  int fileRow = 0, left = width;  // pixels still to fill in the current row
+  while (fileRow < height) {
+    if (in >= end) return false;
+    const int header = *in++;
+    int count = (header & 0x7F) + 1;
+    const bool run = (header & 0x80) != 0;
+    while (count > 0 && fileRow < height) {
+      int n = count < left ? count : left;
+      if (static_cast<std::size_t>(end - in) < static_cast<std::size_t>(run ? 1 : n) * N) return false;
+      put(in, n, run);
+      if (!run) in += static_cast<std::size_t>(n) * N;
+      count -= n;
+      left -= n;
+      if (left == 0 && ++fileRow < height) {
+        newRow(fileRow);
+        left = width;
+      }
+    }
+    if (run) in += N;
+  }
+  return true;
+}
+
 // Decodes the pixel data [in, end) into out. File rows go to buffer rows in order when
 // sameOrder, else from the last buffer row up. False when the data ends early.
 template <int N>
@@ -87,31 +118,23 @@ bool decodePixels(const uint8_t* in, const uint8_t* end, uint8_t* out, int width
     }
     return true;
   }
-  int fileRow = 0, left = width;  // pixels still to fill in the current row
   uint8_t* to = rowStart(0);
-  while (fileRow < height) {
-    if (in >= end) return false;
-    const int header = *in++;
-    int count = (header & 0x7F) + 1;
-    const bool run = (header & 0x80) != 0;
-    while (count > 0 && fileRow < height) {
-      int n = count < left ? count : left;
-      if (static_cast<std::size_t>(end - in) < static_cast<std::size_t>(run ? 1 : n) * N) return false;
-      if (run) {
-        for (int i = 0; i < n; ++i, to += N) putPixel<N>(to, in);
-      } else {
-        for (int i = 0; i < n; ++i, in += N, to += N) putPixel<N>(to, in);
-      }
-      count -= n;
-      left -= n;
-      if (left == 0 && ++fileRow < height) {
-        to = rowStart(fileRow);
-        left = width;
-      }
-    }
-    if (run) in += N;
-  }
-  return true;
+  return walkRunLength<N>(
+      in, end, width, height,
+      [&to](const uint8_t* from, int n, bool run) {
+        if (run) {
+          for (int i = 0; i < n; ++i, to += N) putPixel<N>(to, from);
+        } else {
+          for (int i = 0; i < n; ++i, from += N, to += N) putPixel<N>(to, from);
+        }
+      },
+      [&](int fileRow) { to = rowStart(fileRow); });
+}
+
+// Whether the run-length data [in, end) fills the picture, walked as decodePixels walks it.
+template <int N>
+bool runLengthDataComplete(const uint8_t* in, const uint8_t* end, int width, int height) {
+  return walkRunLength<N>(in, end, width, height, [](const uint8_t*, int, bool) {}, [](int) {});
 }
 
 }  // namespace
@@ -158,24 +181,6 @@ bool readTgaLayout(const uint8_t* bytes, std::size_t length, TgaLayout& t) {
   return true;
 }
 
-// Walks the run-length packets of [in, end) as decodePixels would, writing nothing: true when
-// they fill the picture before the data ends.
-bool runLengthDataComplete(const uint8_t* in, const uint8_t* end, std::size_t pixelCount, std::size_t pixelBytes) {
-  std::size_t filled = 0;
-  while (filled < pixelCount) {
-    if (in >= end) return false;
-    const int header = *in++;
-    const std::size_t count = static_cast<std::size_t>(header & 0x7F) + 1;
-    const std::size_t n = count < pixelCount - filled ? count : pixelCount - filled;
-    const std::size_t need = (header & 0x80) != 0 ? pixelBytes : n * pixelBytes;
-    if (static_cast<std::size_t>(end - in) < need) return false;
-    // A raw packet cut by the end of the picture leaves its other pixels unread, as the decoder does.
-    in += (header & 0x80) != 0 ? pixelBytes : n * pixelBytes;
-    filled += n;
-  }
-  return true;
-}
-
 }  // namespace
 
 DecodedImage decodeTga(const uint8_t* bytes, std::size_t length) {
@@ -206,9 +211,10 @@ DecodedImage decodeTga(const uint8_t* bytes, std::size_t length) {
 bool checkTga(const uint8_t* bytes, std::size_t length, DecodedImage& info) {
   TgaLayout t;
   if (!readTgaLayout(bytes, length, t)) return false;
-  const std::size_t pixelBytes = t.depth == 32 ? 4 : 3;
-  const std::size_t pixelCount = static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height);
-  if (t.runLength && !runLengthDataComplete(bytes + t.start, bytes + length, pixelCount, pixelBytes)) return false;
+  const uint8_t* data = bytes + t.start;
+  if (t.runLength && !(t.depth == 32 ? runLengthDataComplete<4>(data, bytes + length, t.width, t.height)
+                                     : runLengthDataComplete<3>(data, bytes + length, t.width, t.height)))
+    return false;
   info.pixels.reset();
   info.width = t.width;
   info.height = t.height;
