@@ -51,8 +51,6 @@ struct Prefetch {
 
 Prefetch prefetch;
 
-bool isTgaName(const std::string& name) { return name.size() > 4 && name[name.size() - 4] == '.'; }
-
 // A check of every picture of the texture list the loader will check, in its order; the whole
 // entries of the slots decodeSlots names are decoded ahead. The raw pictures are left to the loader.
 void listPictures(const char* listFile, const std::vector<int>& decodeSlots, std::vector<Job>& jobs) {
@@ -60,7 +58,7 @@ void listPictures(const char* listFile, const std::vector<int>& decodeSlots, std
   readTextureList(listFile, entries);
   for (const TextureListEntry& entry : entries) {
     if (entry.held < TextureListEntry::kSlotAndName) break;
-    if (!isTgaName(entry.fileName)) continue;
+    if (!hasThreeLetterExtension(entry.fileName)) continue;
     Job job;
     job.fileName = entry.fileName;
     job.decode = entry.held == TextureListEntry::kWhole &&

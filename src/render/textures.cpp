@@ -39,7 +39,7 @@ static bool leadingInt(const std::string& line, int& value) {
 
 static int clampSlot(int slot) { return slot < 0 ? 0 : slot > kMaxSlot ? kMaxSlot : slot; }
 
-static bool hasThreeLetterExtension(const std::string& name) {
+bool hasThreeLetterExtension(const std::string& name) {
   return name.size() > 4 && name[name.size() - 4] == '.';
 }
 

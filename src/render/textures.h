@@ -59,8 +59,10 @@ int loadTextureList(TextureTable& table, const char* listFileName);
 bool hasGLExtension(const char* name);
 bool npotTextures();
 int nextPowerOfTwo(int v);
-// Reads a picture into slot.pixels: a TGA file when the name has a three-letter extension
-// (whatever it is), else the raw format. 1/0.
+// Whether a picture file is read as TGA: its name has a three-letter extension, whatever it is;
+// any other name is the raw format.
+bool hasThreeLetterExtension(const std::string& name);
+// Reads a picture into slot.pixels: TGA or raw by hasThreeLetterExtension. 1/0.
 int loadImageFile(TextureSlot& slot, const char* fileName);
 // Uploads slot.pixels as a GL texture. mipMode 0 none, 4..7 with hand-made levels, other > 0
 // automatic. Needs table.currentTextureName for modes 4..7. 1/0.
