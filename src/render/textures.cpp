@@ -216,7 +216,7 @@ static bool uploadWithMipmaps(const TextureSlot& slot, GLenum format) {
   return true;
 }
 
-// Whether createTexture will give the slot mipmaps: a positive mode, and a picture big enough
+// Whether an upload gives the slot mipmaps: a positive mode, and a picture big enough
 // for hand-made levels when the mode has them.
 static int takesMipmaps(int mipMode, int width, int height) {
   if (mipMode <= 0) return 0;
@@ -225,7 +225,7 @@ static int takesMipmaps(int mipMode, int width, int height) {
 }
 
 // Uploads slot.pixels into the slot's texture name (made here when it has none).
-static int uploadPixels(TextureTable& table, TextureSlot& slot, int mipMode) {
+static void uploadPixels(TextureTable& table, TextureSlot& slot, int mipMode) {
   if (slot.glName == 0) glGenTextures(1, &slot.glName);
   glBindTexture(GL_TEXTURE_2D, slot.glName);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -248,7 +248,6 @@ static int uploadPixels(TextureTable& table, TextureSlot& slot, int mipMode) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   }
   if (!slot.hasMipmaps) uploadLevel(0, format, slot.width, slot.height, slot.bitsPerPixel / 8, slot.pixels.get());
-  return slot.glName != 0 ? 1 : 0;
 }
 
 int createTexture(TextureTable& table, TextureSlot& slot, int mipMode, int freePixels) {
@@ -258,9 +257,9 @@ int createTexture(TextureTable& table, TextureSlot& slot, int mipMode, int freeP
   slot.fileName.clear();
   slot.source.clear();
   slot.screensDrawn = 0;
-  int result = uploadPixels(table, slot, mipMode);
+  uploadPixels(table, slot, mipMode);
   if (freePixels) slot.pixels.reset();
-  return result;
+  return slot.glName != 0 ? 1 : 0;
 }
 
 void deferTexture(TextureSlot& slot, const char* fileName, int mipMode) {
@@ -285,8 +284,9 @@ static void uploadDeferred(TextureSlot& slot) {
   textureTable.currentTextureName = name;
   // In play a refusal goes to the log, not into a message box over the game.
   holdImageRefusals(true);
-  bool ok = loadImageFile(slot, name.c_str()) && slot.width == width && slot.height == height &&
-            slot.bitsPerPixel == bits && uploadPixels(textureTable, slot, slot.mipMode);
+  const bool ok = loadImageFile(slot, name.c_str()) && slot.width == width && slot.height == height &&
+                  slot.bitsPerPixel == bits;
+  if (ok) uploadPixels(textureTable, slot, slot.mipMode);
   const char* refusal = takeHeldImageRefusal();
   holdImageRefusals(false);
   textureTable.currentTextureName = std::move(savedName);

@@ -1,5 +1,5 @@
 // The texture table on a real context: the list file, slot clamping, file kinds, mipmap modes
-// with hand-made levels, binding and release.
+// with hand-made levels, uploads, binding and release.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
@@ -153,6 +153,60 @@ TEST_F(Textures, AMissingOrMisfitLevelFileKeepsTheAutomaticLevel) {
     glGetTexImage(GL_TEXTURE_2D, level, GL_RGB, GL_UNSIGNED_BYTE, texels);
     EXPECT_EQ(texels[0], 200) << level;
   }
+}
+
+// A picture read with loadImageFile and uploaded with createTexture replaces whatever the slot
+// held: the mode sets filters and levels (hand-made ones named from currentTextureName), the
+// pixels go or stay as asked, and a slot without pixels of a known depth is refused.
+TEST_F(Textures, CreateTextureUploadsTheSlotsPixels) {
+  dir.write("old.tga", solidTga(4, 4, 24, 1, 1, 1));
+  dir.write("rgb.tga", solidTga(16, 16, 24, 200, 100, 50));
+  dir.write("rgba.tga", solidTga(8, 4, 32, 10, 20, 30));
+  dir.write("pic.tga", solidTga(16, 16, 24, 200, 0, 0));
+  dir.write("pic1.tga", solidTga(8, 8, 24, 0, 100, 0));
+  struct Case {
+    const char* file;
+    int mode, freePixels, mipmaps;
+    GLint minFilter;
+    int level;                // the level whose first texel is looked at
+    std::vector<int> texel;  // RGBA
+  };
+  const Case cases[] = {
+      {"rgb.tga", 0, 1, 0, GL_NEAREST, 0, {200, 100, 50, 255}},
+      {"rgba.tga", 0, 0, 0, GL_LINEAR, 0, {10, 20, 30, 255}},
+      {"rgb.tga", 1, 0, 1, GL_LINEAR_MIPMAP_LINEAR, 4, {200, 100, 50, 255}},
+      {"rgb.tga", 5, 1, 0, GL_NEAREST, 0, {200, 100, 50, 255}},  // mode 5 needs sides of 32
+      {"pic.tga", 4, 1, 1, GL_LINEAR_MIPMAP_LINEAR, 1, {0, 100, 0, 255}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    ASSERT_EQ(loadList({{{"3", "old.tga", "0"}}}), 1);
+    render::TextureSlot& slot = render::textureTable.slots[3];
+    render::textureTable.currentTextureName = dir.file(c.file);
+    ASSERT_EQ(render::loadImageFile(slot, dir.file(c.file).c_str()), 1);
+    EXPECT_EQ(render::createTexture(render::textureTable, slot, c.mode, c.freePixels), 1);
+    EXPECT_NE(slot.glName, 0u);
+    EXPECT_TRUE(slot.fileName.empty()) << "old.tga is not uploaded over it at the bind";
+    EXPECT_EQ(slot.pixels == nullptr, c.freePixels == 1);
+    EXPECT_EQ(slot.hasMipmaps, c.mipmaps);
+    render::bindTexture(3);
+    EXPECT_EQ(integer(GL_TEXTURE_BINDING_2D), static_cast<GLint>(slot.glName));
+    GLint minFilter = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
+    EXPECT_EQ(minFilter, c.minFilter);
+    std::vector<unsigned char> texels(16 * 16 * 4);
+    glGetTexImage(GL_TEXTURE_2D, c.level, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    EXPECT_EQ(std::vector<int>(texels.begin(), texels.begin() + 4), c.texel);
+    render::releaseAllTextures();
+  }
+  render::TextureSlot none;
+  EXPECT_EQ(render::createTexture(render::textureTable, none, 0, 1), 0);
+  render::TextureSlot deep;
+  ASSERT_EQ(render::loadImageFile(deep, dir.file("rgb.tga").c_str()), 1);
+  deep.bitsPerPixel = 16;
+  EXPECT_EQ(render::createTexture(render::textureTable, deep, 0, 1), 0);
+  EXPECT_EQ(deep.glName, 0u);
+  EXPECT_NE(deep.pixels, nullptr) << "a refused slot keeps its pixels";
 }
 
 TEST_F(Textures, BindingAnEmptyOrOutOfRangeSlotChangesNothing) {
