@@ -124,12 +124,15 @@ void work(std::string fontDirectory, int windowHeight, std::string listFile, std
   // Whatever was not done stays undone: nobody waits once stopping.
 }
 
-// The first job for fileName that still has the wanted result, once done; null when there is none.
-Job* takeJob(std::unique_lock<std::mutex>& lock, const char* fileName, bool image) {
+// The first job for fileName of the kind asked for (a font sheet or a picture) that still has the
+// wanted result, once done; null when there is none. A file that a font and the list both name has
+// a job of each kind, as the two layouts differ.
+Job* takeJob(std::unique_lock<std::mutex>& lock, const char* fileName, bool fontSheet, bool image) {
   if (!prefetch.active || !fileName) return nullptr;
   prefetch.changed.wait(lock, [] { return prefetch.listed; });
   for (Job& job : prefetch.jobs) {
-    if (job.fileName != fileName || (image ? !job.decode || job.imageTaken : job.checkTaken)) continue;
+    if (job.fileName != fileName || job.fontSheet != fontSheet) continue;
+    if (image ? !job.decode || job.imageTaken : job.checkTaken) continue;
     prefetch.changed.wait(lock, [&job] { return job.done; });
     return &job;
   }
@@ -151,11 +154,12 @@ void startPrefetch(const char* fontDirectory, int windowHeight, const char* text
                                 std::string(textureListFile ? textureListFile : ""), std::move(decodeSlots));
 }
 
-bool takePrefetchedImage(const char* fileName, DecodedImage& image) {
+// The decoded picture or font sheet of fileName, as takePrefetchedImage tells.
+static bool takeDecoded(const char* fileName, bool fontSheet, DecodedImage& image) {
   const char* message = nullptr;
   {
     std::unique_lock<std::mutex> lock(prefetch.mutex);
-    Job* job = takeJob(lock, fileName, true);
+    Job* job = takeJob(lock, fileName, fontSheet, true);
     if (!job) return false;
     job->imageTaken = true;
     job->checkTaken = true;
@@ -167,11 +171,15 @@ bool takePrefetchedImage(const char* fileName, DecodedImage& image) {
   return true;
 }
 
+bool takePrefetchedImage(const char* fileName, DecodedImage& image) { return takeDecoded(fileName, false, image); }
+
+bool takePrefetchedFontSheet(const char* fileName, DecodedImage& sheet) { return takeDecoded(fileName, true, sheet); }
+
 bool takePrefetchedCheck(const char* fileName, DecodedImage& info, bool& passed) {
   const char* message = nullptr;
   {
     std::unique_lock<std::mutex> lock(prefetch.mutex);
-    Job* job = takeJob(lock, fileName, false);
+    Job* job = takeJob(lock, fileName, false, false);
     if (!job) return false;
     job->checkTaken = true;
     if (!job->opened) return false;

@@ -198,7 +198,7 @@ bool loadFont(Font& font, const std::string& stem, int tier, int windowHeight) {
     return false;
   }
   DecodedImage image;
-  if (!takePrefetchedImage((name + ".tga").c_str(), image)) {
+  if (!takePrefetchedFontSheet((name + ".tga").c_str(), image)) {
     support::ByteReader file;
     if (!support::loadFile(file, (name + ".tga").c_str(), nullptr, nullptr)) {
       support::logMessage("\n  font sheet %s.tga missing", name.c_str());

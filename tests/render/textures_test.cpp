@@ -325,6 +325,28 @@ TEST_F(Textures, PrefetchedPicturesLoadAsReadDirectly) {
   render::stopPrefetch();
 }
 
+// A file that is both a font sheet and a listed picture is decoded ahead in both layouts, and the
+// picture's check and pixels never come from the sheet, even when no font takes it.
+TEST_F(Textures, APictureIsNeverGivenAFontSheetsPixels) {
+  dir.write("_tfonts.txt", "fonts\n1\n600\n1\n5 font05\n");
+  dir.write("font05_600.tga", solidTga(4, 2, 24, 0, 0, 255));
+  dir.write("list.txt", "textures\n1\n-\n1\n" + dir.file("font05_600.tga") + "\n0\n");
+  const int ahead[] = {1};
+  render::startPrefetch(dir.path.c_str(), 600, dir.file("list.txt").c_str(), ahead, 1);
+  ASSERT_EQ(render::loadTextureList(render::textureTable, dir.file("list.txt").c_str()), 1);
+  const render::TextureSlot& slot = render::textureTable.slots[1];
+  EXPECT_EQ(slot.bitsPerPixel, 24);
+  render::bindTexture(1);
+  ASSERT_NE(slot.glName, 0u);
+  unsigned char texels[4 * 2 * 4] = {};
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+  EXPECT_EQ(std::vector<int>(texels, texels + 4), (std::vector<int>{0, 0, 255, 255}));
+  render::DecodedImage sheet;
+  ASSERT_TRUE(render::takePrefetchedFontSheet(dir.file("font05_600.tga").c_str(), sheet));
+  EXPECT_EQ(sheet.bitsPerPixel, 16);
+  render::stopPrefetch();
+}
+
 // The start-up worker and the loader read one list alike, however odd: the worker checks every
 // picture the loader will check, in its order, decodes ahead the whole entries of the slots it is
 // given, and reads nothing the loader will not.
