@@ -70,33 +70,25 @@ inline void putPixel(uint8_t* to, const uint8_t* from) {
   }
 }
 
-// Walks the run-length packets of [in, end) over a picture of width x height pixels of N bytes,
-// handing each stretch of one row to put(from, n, run): n pixels read from `from` on, or one pixel
-// repeated n times when run; newRow(fileRow) comes before the first stretch of every row after
-// the first. The one walk for the decoder and the start-up check, so that they agree on every
-// file. False when the data ends early; a raw packet cut by the end of the picture leaves its
-// other pixels unread.
-template <int N, typename Put, typename NewRow>
-bool walkRunLength(const uint8_t* in, const uint8_t* end, int width, int height, Put put, NewRow newRow) {
-  int fileRow = 0, left = width;  // pixels still to fill in the current row
-  while (fileRow < height) {
+// Walks the run-length packets of [in, end) until they have given pixelCount pixels, handing each
+// packet to put(from, n, run): n pixels read from `from` on, or when run the one pixel there
+// repeated n times. A packet that passes the end of the picture is cut there, its other pixels
+// left unread. The one walk of both the decoder and the start-up check, so that they agree on
+// every file. False when the data ends before the picture is full.
+template <int N, typename Put>
+bool walkRunLength(const uint8_t* in, const uint8_t* end, std::size_t pixelCount, Put put) {
+  std::size_t filled = 0;
+  while (filled < pixelCount) {
     if (in >= end) return false;
     const int header = *in++;
-    int count = (header & 0x7F) + 1;
     const bool run = (header & 0x80) != 0;
-    while (count > 0 && fileRow < height) {
-      int n = count < left ? count : left;
-      if (static_cast<std::size_t>(end - in) < static_cast<std::size_t>(run ? 1 : n) * N) return false;
-      put(in, n, run);
-      if (!run) in += static_cast<std::size_t>(n) * N;
-      count -= n;
-      left -= n;
-      if (left == 0 && ++fileRow < height) {
-        newRow(fileRow);
-        left = width;
-      }
-    }
-    if (run) in += N;
+    std::size_t n = static_cast<std::size_t>(header & 0x7F) + 1;
+    if (n > pixelCount - filled) n = pixelCount - filled;
+    const std::size_t bytes = run ? N : n * N;
+    if (static_cast<std::size_t>(end - in) < bytes) return false;
+    put(in, n, run);
+    in += bytes;
+    filled += n;
   }
   return true;
 }
@@ -118,23 +110,35 @@ bool decodePixels(const uint8_t* in, const uint8_t* end, uint8_t* out, int width
     }
     return true;
   }
+  int fileRow = 0;
+  std::size_t left = static_cast<std::size_t>(width);  // pixels still to fill in the current row
   uint8_t* to = rowStart(0);
-  return walkRunLength<N>(
-      in, end, width, height,
-      [&to](const uint8_t* from, int n, bool run) {
-        if (run) {
-          for (int i = 0; i < n; ++i, to += N) putPixel<N>(to, from);
-        } else {
-          for (int i = 0; i < n; ++i, from += N, to += N) putPixel<N>(to, from);
-        }
-      },
-      [&](int fileRow) { to = rowStart(fileRow); });
+  // A packet may cross rows; the walk never gives more pixels than the picture has.
+  auto put = [&](const uint8_t* from, std::size_t n, bool run) {
+    while (n > 0) {
+      const std::size_t k = n < left ? n : left;
+      if (run) {
+        for (std::size_t i = 0; i < k; ++i, to += N) putPixel<N>(to, from);
+      } else {
+        for (std::size_t i = 0; i < k; ++i, from += N, to += N) putPixel<N>(to, from);
+      }
+      n -= k;
+      left -= k;
+      if (left == 0 && ++fileRow < height) {
+        to = rowStart(fileRow);
+        left = static_cast<std::size_t>(width);
+      }
+    }
+  };
+  const std::size_t pixelCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  return walkRunLength<N>(in, end, pixelCount, put);
 }
 
-// Whether the run-length data [in, end) fills the picture, walked as decodePixels walks it.
+// Whether the run-length data [in, end) fills a picture of pixelCount pixels, walked as
+// decodePixels walks it.
 template <int N>
-bool runLengthDataComplete(const uint8_t* in, const uint8_t* end, int width, int height) {
-  return walkRunLength<N>(in, end, width, height, [](const uint8_t*, int, bool) {}, [](int) {});
+bool runLengthDataComplete(const uint8_t* in, const uint8_t* end, std::size_t pixelCount) {
+  return walkRunLength<N>(in, end, pixelCount, [](const uint8_t*, std::size_t, bool) {});
 }
 
 }  // namespace
@@ -212,8 +216,9 @@ bool checkTga(const uint8_t* bytes, std::size_t length, DecodedImage& info) {
   TgaLayout t;
   if (!readTgaLayout(bytes, length, t)) return false;
   const uint8_t* data = bytes + t.start;
-  if (t.runLength && !(t.depth == 32 ? runLengthDataComplete<4>(data, bytes + length, t.width, t.height)
-                                     : runLengthDataComplete<3>(data, bytes + length, t.width, t.height)))
+  const std::size_t pixelCount = static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height);
+  if (t.runLength && !(t.depth == 32 ? runLengthDataComplete<4>(data, bytes + length, pixelCount)
+                                     : runLengthDataComplete<3>(data, bytes + length, pixelCount)))
     return false;
   info.pixels.reset();
   info.width = t.width;
