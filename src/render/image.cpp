@@ -70,6 +70,29 @@ inline void putPixel(uint8_t* to, const uint8_t* from) {
   }
 }
 
+// Walks the run-length packets of [in, end) until they have given pixelCount pixels, handing each
+// packet to put(from, n, run): n pixels read from `from` on, or when run the one pixel there
+// repeated n times. A packet that passes the end of the picture is cut there, its other pixels
+// left unread. The one walk of both the decoder and the start-up check, so that they agree on
+// every file. False when the data ends before the picture is full.
+template <int N, typename Put>
+bool walkRunLength(const uint8_t* in, const uint8_t* end, std::size_t pixelCount, Put put) {
+  std::size_t filled = 0;
+  while (filled < pixelCount) {
+    if (in >= end) return false;
+    const int header = *in++;
+    const bool run = (header & 0x80) != 0;
+    std::size_t n = static_cast<std::size_t>(header & 0x7F) + 1;
+    if (n > pixelCount - filled) n = pixelCount - filled;
+    const std::size_t bytes = run ? N : n * N;
+    if (static_cast<std::size_t>(end - in) < bytes) return false;
+    put(in, n, run);
+    in += bytes;
+    filled += n;
+  }
+  return true;
+}
+
 // Decodes the pixel data [in, end) into out. File rows go to buffer rows in order when
 // sameOrder, else from the last buffer row up. False when the data ends early.
 template <int N>
@@ -87,31 +110,35 @@ bool decodePixels(const uint8_t* in, const uint8_t* end, uint8_t* out, int width
     }
     return true;
   }
-  int fileRow = 0, left = width;  // pixels still to fill in the current row
+  int fileRow = 0;
+  std::size_t left = static_cast<std::size_t>(width);  // pixels still to fill in the current row
   uint8_t* to = rowStart(0);
-  while (fileRow < height) {
-    if (in >= end) return false;
-    const int header = *in++;
-    int count = (header & 0x7F) + 1;
-    const bool run = (header & 0x80) != 0;
-    while (count > 0 && fileRow < height) {
-      int n = count < left ? count : left;
-      if (static_cast<std::size_t>(end - in) < static_cast<std::size_t>(run ? 1 : n) * N) return false;
+  // A packet may cross rows; the walk never gives more pixels than the picture has.
+  auto put = [&](const uint8_t* from, std::size_t n, bool run) {
+    while (n > 0) {
+      const std::size_t k = n < left ? n : left;
       if (run) {
-        for (int i = 0; i < n; ++i, to += N) putPixel<N>(to, in);
+        for (std::size_t i = 0; i < k; ++i, to += N) putPixel<N>(to, from);
       } else {
-        for (int i = 0; i < n; ++i, in += N, to += N) putPixel<N>(to, in);
+        for (std::size_t i = 0; i < k; ++i, from += N, to += N) putPixel<N>(to, from);
       }
-      count -= n;
-      left -= n;
+      n -= k;
+      left -= k;
       if (left == 0 && ++fileRow < height) {
         to = rowStart(fileRow);
-        left = width;
+        left = static_cast<std::size_t>(width);
       }
     }
-    if (run) in += N;
-  }
-  return true;
+  };
+  const std::size_t pixelCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  return walkRunLength<N>(in, end, pixelCount, put);
+}
+
+// Whether the run-length data [in, end) fills a picture of pixelCount pixels, walked as
+// decodePixels walks it.
+template <int N>
+bool runLengthDataComplete(const uint8_t* in, const uint8_t* end, std::size_t pixelCount) {
+  return walkRunLength<N>(in, end, pixelCount, [](const uint8_t*, std::size_t, bool) {});
 }
 
 }  // namespace
@@ -158,24 +185,6 @@ bool readTgaLayout(const uint8_t* bytes, std::size_t length, TgaLayout& t) {
   return true;
 }
 
-// Walks the run-length packets of [in, end) as decodePixels would, writing nothing: true when
-// they fill the picture before the data ends.
-bool runLengthDataComplete(const uint8_t* in, const uint8_t* end, std::size_t pixelCount, std::size_t pixelBytes) {
-  std::size_t filled = 0;
-  while (filled < pixelCount) {
-    if (in >= end) return false;
-    const int header = *in++;
-    const std::size_t count = static_cast<std::size_t>(header & 0x7F) + 1;
-    const std::size_t n = count < pixelCount - filled ? count : pixelCount - filled;
-    const std::size_t need = (header & 0x80) != 0 ? pixelBytes : n * pixelBytes;
-    if (static_cast<std::size_t>(end - in) < need) return false;
-    // A raw packet cut by the end of the picture leaves its other pixels unread, as the decoder does.
-    in += (header & 0x80) != 0 ? pixelBytes : n * pixelBytes;
-    filled += n;
-  }
-  return true;
-}
-
 }  // namespace
 
 DecodedImage decodeTga(const uint8_t* bytes, std::size_t length) {
@@ -206,9 +215,11 @@ DecodedImage decodeTga(const uint8_t* bytes, std::size_t length) {
 bool checkTga(const uint8_t* bytes, std::size_t length, DecodedImage& info) {
   TgaLayout t;
   if (!readTgaLayout(bytes, length, t)) return false;
-  const std::size_t pixelBytes = t.depth == 32 ? 4 : 3;
+  const uint8_t* data = bytes + t.start;
   const std::size_t pixelCount = static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height);
-  if (t.runLength && !runLengthDataComplete(bytes + t.start, bytes + length, pixelCount, pixelBytes)) return false;
+  if (t.runLength && !(t.depth == 32 ? runLengthDataComplete<4>(data, bytes + length, pixelCount)
+                                     : runLengthDataComplete<3>(data, bytes + length, pixelCount)))
+    return false;
   info.pixels.reset();
   info.width = t.width;
   info.height = t.height;

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <cstdio>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "render/text.h"
+#include "render/textures.h"
 #include "support/files.h"
 
 namespace render {
@@ -51,30 +51,20 @@ struct Prefetch {
 
 Prefetch prefetch;
 
-bool isTgaName(const std::string& name) { return name.size() > 4 && name[name.size() - 4] == '.'; }
-
-// The picture names of the texture list with their slot numbers, read as leniently as the list
-// loader reads it; anything it cannot make out is left to the loader.
+// A check of every picture of the texture list the loader will check, in its order; the whole
+// entries of the slots decodeSlots names are decoded ahead. The raw pictures are left to the loader.
 void listPictures(const char* listFile, const std::vector<int>& decodeSlots, std::vector<Job>& jobs) {
-  FILE* list = support::openFile(listFile, "rb");
-  if (!list) return;
-  std::string line;
-  support::readTextLine(list, line);
-  int count = support::readTextLine(list, line) ? std::atoi(support::trimBlanks(line).c_str()) : 0;
-  for (int entry = 0; entry < count && entry < 501; ++entry) {
-    std::string slotLine, name, mode;
-    if (!support::readTextLine(list, line) || !support::readTextLine(list, slotLine) ||
-        !support::readTextLine(list, name) || !support::readTextLine(list, mode))
-      break;
-    name = support::trimBlanks(name);
-    if (!isTgaName(name)) continue;
-    int slot = std::atoi(support::trimBlanks(slotLine).c_str());
+  std::vector<TextureListEntry> entries;
+  readTextureList(listFile, entries);
+  for (const TextureListEntry& entry : entries) {
+    if (entry.held < TextureListEntry::kSlotAndName) break;
+    if (!hasThreeLetterExtension(entry.fileName)) continue;
     Job job;
-    job.fileName = name;
-    job.decode = std::find(decodeSlots.begin(), decodeSlots.end(), slot) != decodeSlots.end();
+    job.fileName = entry.fileName;
+    job.decode = entry.held == TextureListEntry::kWhole &&
+                 std::find(decodeSlots.begin(), decodeSlots.end(), entry.slot) != decodeSlots.end();
     jobs.push_back(std::move(job));
   }
-  std::fclose(list);
 }
 
 void runJob(Job& job) {
@@ -134,12 +124,15 @@ void work(std::string fontDirectory, int windowHeight, std::string listFile, std
   // Whatever was not done stays undone: nobody waits once stopping.
 }
 
-// The first job for fileName that still has the wanted result, once done; null when there is none.
-Job* takeJob(std::unique_lock<std::mutex>& lock, const char* fileName, bool image) {
+// The first job for fileName of the kind asked for (a font sheet or a picture) that still has the
+// wanted result, once done; null when there is none. A file that a font and the list both name has
+// a job of each kind, as the two layouts differ.
+Job* takeJob(std::unique_lock<std::mutex>& lock, const char* fileName, bool fontSheet, bool image) {
   if (!prefetch.active || !fileName) return nullptr;
   prefetch.changed.wait(lock, [] { return prefetch.listed; });
   for (Job& job : prefetch.jobs) {
-    if (job.fileName != fileName || (image ? !job.decode || job.imageTaken : job.checkTaken)) continue;
+    if (job.fileName != fileName || job.fontSheet != fontSheet) continue;
+    if (image ? !job.decode || job.imageTaken : job.checkTaken) continue;
     prefetch.changed.wait(lock, [&job] { return job.done; });
     return &job;
   }
@@ -161,11 +154,12 @@ void startPrefetch(const char* fontDirectory, int windowHeight, const char* text
                                 std::string(textureListFile ? textureListFile : ""), std::move(decodeSlots));
 }
 
-bool takePrefetchedImage(const char* fileName, DecodedImage& image) {
+// The decoded picture or font sheet of fileName, as takePrefetchedImage tells.
+static bool takeDecoded(const char* fileName, bool fontSheet, DecodedImage& image) {
   const char* message = nullptr;
   {
     std::unique_lock<std::mutex> lock(prefetch.mutex);
-    Job* job = takeJob(lock, fileName, true);
+    Job* job = takeJob(lock, fileName, fontSheet, true);
     if (!job) return false;
     job->imageTaken = true;
     job->checkTaken = true;
@@ -177,11 +171,15 @@ bool takePrefetchedImage(const char* fileName, DecodedImage& image) {
   return true;
 }
 
+bool takePrefetchedImage(const char* fileName, DecodedImage& image) { return takeDecoded(fileName, false, image); }
+
+bool takePrefetchedFontSheet(const char* fileName, DecodedImage& sheet) { return takeDecoded(fileName, true, sheet); }
+
 bool takePrefetchedCheck(const char* fileName, DecodedImage& info, bool& passed) {
   const char* message = nullptr;
   {
     std::unique_lock<std::mutex> lock(prefetch.mutex);
-    Job* job = takeJob(lock, fileName, false);
+    Job* job = takeJob(lock, fileName, false, false);
     if (!job) return false;
     job->checkTaken = true;
     if (!job->opened) return false;

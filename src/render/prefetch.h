@@ -16,8 +16,11 @@ void startPrefetch(const char* fontDirectory, int windowHeight, const char* text
 // The decoded picture of fileName, waiting for the worker when it is still on it; false when the
 // worker has none for it. A refusal (pixels null) tells its message now, as the decoder would have.
 bool takePrefetchedImage(const char* fileName, DecodedImage& image);
-// The check of fileName (size and depth in info), waiting as above; false when the worker has
-// none. passed = whether the picture can be decoded; a refusal tells its message now.
+// The same for a font sheet, decoded as decodeFontSheet does: a font and a picture never get each
+// other's pixels, even when they name one file.
+bool takePrefetchedFontSheet(const char* fileName, DecodedImage& sheet);
+// The check of a picture fileName (size and depth in info), waiting as above; false when the
+// worker has none. passed = whether the picture can be decoded; a refusal tells its message now.
 bool takePrefetchedCheck(const char* fileName, DecodedImage& info, bool& passed);
 // Stops the worker, waits for it and frees every result not taken. Safe when none runs.
 void stopPrefetch();

@@ -131,10 +131,9 @@ bool readMetrics(const std::string& path, Sheet& sheet) {
   return ok;
 }
 
-// Packs a decoded sheet into luminance and alpha pairs (the glyph is white, its halo black); a
-// sheet already in pairs stays as it is. The pairs land at or before the pixel they come from.
+// Packs a decoded RGB or RGBA sheet into luminance and alpha pairs (the glyph is white, its halo
+// black). The pairs land at or before the pixel they come from.
 void packLuminanceAlpha(DecodedImage& image) {
-  if (image.bitsPerPixel == 16) return;
   const int step = image.bitsPerPixel == 32 ? 4 : 3;
   uint8_t* px = image.pixels.get();
   for (std::size_t i = 0, n = static_cast<std::size_t>(image.width) * image.height; i < n; ++i) {
@@ -146,12 +145,11 @@ void packLuminanceAlpha(DecodedImage& image) {
   image.bitsPerPixel = 16;
 }
 
-// Uploads the sheet as luminance and alpha. Sheets are cut to the rows their glyphs use; a
-// context without such sizes gets a power-of-two texture with the sheet in its top-left corner.
-// textureWidth and textureHeight receive the texture's size.
-unsigned uploadSheet(DecodedImage& image, int& textureWidth, int& textureHeight) {
+// Uploads a sheet decoded by decodeFontSheet as luminance and alpha. Sheets are cut to the rows
+// their glyphs use; a context without such sizes gets a power-of-two texture with the sheet in its
+// top-left corner. textureWidth and textureHeight receive the texture's size.
+unsigned uploadSheet(const DecodedImage& image, int& textureWidth, int& textureHeight) {
   const int w = image.width, h = image.height;
-  packLuminanceAlpha(image);
   const uint8_t* px = image.pixels.get();
   unsigned name = 0;
   glGenTextures(1, &name);
@@ -161,15 +159,12 @@ unsigned uploadSheet(DecodedImage& image, int& textureWidth, int& textureHeight)
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  textureWidth = w;
-  textureHeight = h;
-  if ((w & (w - 1)) == 0 && (h & (h - 1)) == 0) {
+  const bool npot = npotTextures();
+  textureWidth = npot ? w : nextPowerOfTwo(w);
+  textureHeight = npot ? h : nextPowerOfTwo(h);
+  if (textureWidth == w && textureHeight == h) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, w, h, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, px);
     return name;
-  }
-  if (!npotTextures()) {
-    textureWidth = nextPowerOfTwo(w);
-    textureHeight = nextPowerOfTwo(h);
   }
   // The sheet's rows run top first and go in from the top of the texture.
   glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, textureWidth, textureHeight, 0, GL_LUMINANCE_ALPHA,
@@ -203,7 +198,7 @@ bool loadFont(Font& font, const std::string& stem, int tier, int windowHeight) {
     return false;
   }
   DecodedImage image;
-  if (!takePrefetchedImage((name + ".tga").c_str(), image)) {
+  if (!takePrefetchedFontSheet((name + ".tga").c_str(), image)) {
     support::ByteReader file;
     if (!support::loadFile(file, (name + ".tga").c_str(), nullptr, nullptr)) {
       support::logMessage("\n  font sheet %s.tga missing", name.c_str());

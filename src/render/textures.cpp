@@ -39,7 +39,7 @@ static bool leadingInt(const std::string& line, int& value) {
 
 static int clampSlot(int slot) { return slot < 0 ? 0 : slot > kMaxSlot ? kMaxSlot : slot; }
 
-static bool hasThreeLetterExtension(const std::string& name) {
+bool hasThreeLetterExtension(const std::string& name) {
   return name.size() > 4 && name[name.size() - 4] == '.';
 }
 
@@ -216,7 +216,7 @@ static bool uploadWithMipmaps(const TextureSlot& slot, GLenum format) {
   return true;
 }
 
-// Whether createTexture will give the slot mipmaps: a positive mode, and a picture big enough
+// Whether an upload gives the slot mipmaps: a positive mode, and a picture big enough
 // for hand-made levels when the mode has them.
 static int takesMipmaps(int mipMode, int width, int height) {
   if (mipMode <= 0) return 0;
@@ -225,7 +225,7 @@ static int takesMipmaps(int mipMode, int width, int height) {
 }
 
 // Uploads slot.pixels into the slot's texture name (made here when it has none).
-static int uploadPixels(TextureTable& table, TextureSlot& slot, int mipMode) {
+static void uploadPixels(TextureTable& table, TextureSlot& slot, int mipMode) {
   if (slot.glName == 0) glGenTextures(1, &slot.glName);
   glBindTexture(GL_TEXTURE_2D, slot.glName);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -248,7 +248,6 @@ static int uploadPixels(TextureTable& table, TextureSlot& slot, int mipMode) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   }
   if (!slot.hasMipmaps) uploadLevel(0, format, slot.width, slot.height, slot.bitsPerPixel / 8, slot.pixels.get());
-  return slot.glName != 0 ? 1 : 0;
 }
 
 int createTexture(TextureTable& table, TextureSlot& slot, int mipMode, int freePixels) {
@@ -258,9 +257,9 @@ int createTexture(TextureTable& table, TextureSlot& slot, int mipMode, int freeP
   slot.fileName.clear();
   slot.source.clear();
   slot.screensDrawn = 0;
-  int result = uploadPixels(table, slot, mipMode);
+  uploadPixels(table, slot, mipMode);
   if (freePixels) slot.pixels.reset();
-  return result;
+  return slot.glName != 0 ? 1 : 0;
 }
 
 void deferTexture(TextureSlot& slot, const char* fileName, int mipMode) {
@@ -285,8 +284,9 @@ static void uploadDeferred(TextureSlot& slot) {
   textureTable.currentTextureName = name;
   // In play a refusal goes to the log, not into a message box over the game.
   holdImageRefusals(true);
-  bool ok = loadImageFile(slot, name.c_str()) && slot.width == width && slot.height == height &&
-            slot.bitsPerPixel == bits && uploadPixels(textureTable, slot, slot.mipMode);
+  const bool ok = loadImageFile(slot, name.c_str()) && slot.width == width && slot.height == height &&
+                  slot.bitsPerPixel == bits;
+  if (ok) uploadPixels(textureTable, slot, slot.mipMode);
   const char* refusal = takeHeldImageRefusal();
   holdImageRefusals(false);
   textureTable.currentTextureName = std::move(savedName);
@@ -302,42 +302,62 @@ static void uploadDeferred(TextureSlot& slot) {
   }
 }
 
-int loadTextureList(TextureTable& table, const char* listFileName) {
+bool readTextureList(const char* listFileName, std::vector<TextureListEntry>& entries) {
+  entries.clear();
   FILE* list = support::openFile(listFileName, "rb");
-  if (!list) return 0;
+  if (!list) return false;
   std::string line;
   int count = 0;
   support::readTextLine(list, line);  // a title
   if (!support::readTextLine(list, line) || !leadingInt(line, count)) {
     std::fclose(list);
-    return 0;
+    return false;
   }
   if (count > kTextureSlots) count = kTextureSlots;
+  bool named[kTextureSlots] = {};
+  for (int index = 0; index < count; ++index) {
+    TextureListEntry& entry = entries.emplace_back();
+    support::readTextLine(list, line);  // a comment line
+    if (!support::readTextLine(list, line) || !leadingInt(line, entry.slot)) break;
+    entry.slot = clampSlot(entry.slot);
+    entry.held = TextureListEntry::kSlot;
+    if (named[entry.slot]) break;
+    named[entry.slot] = true;
+    if (!support::readTextLine(list, line)) break;
+    entry.fileName = support::trimBlanks(line);
+    entry.held = TextureListEntry::kSlotAndName;
+    if (!support::readTextLine(list, line) || !leadingInt(line, entry.mipMode)) break;
+    entry.held = TextureListEntry::kWhole;
+  }
+  std::fclose(list);
+  return true;
+}
+
+int loadTextureList(TextureTable& table, const char* listFileName) {
+  std::vector<TextureListEntry> entries;
+  if (!readTextureList(listFileName, entries)) return 0;
   int lastSlot = -1;
   int result = 1;
-  for (int entry = 0; entry < count && result; ++entry) {
-    int slotNumber = 0, mode = 0;
+  for (const TextureListEntry& entry : entries) {
     result = 0;
-    support::readTextLine(list, line);  // a comment line
-    if (!support::readTextLine(list, line) || !leadingInt(line, slotNumber)) break;
-    slotNumber = clampSlot(slotNumber);
-    lastSlot = slotNumber;
-    TextureSlot& slot = table.slots[slotNumber];
+    if (entry.held == TextureListEntry::kNothing) break;
+    lastSlot = entry.slot;
+    TextureSlot& slot = table.slots[entry.slot];
     if (slot.glName) {
-      support::logMessage("\n  texture slot %d is listed twice", slotNumber);
+      support::logMessage("\n  texture slot %d is listed twice", entry.slot);
       break;
     }
-    if (!support::readTextLine(list, line)) break;
-    table.currentTextureName = support::trimBlanks(line);
+    if (entry.held == TextureListEntry::kSlot) break;
+    table.currentTextureName = entry.fileName;
     if (!checkImageFile(slot, table.currentTextureName.c_str())) {
       support::logMessage("\n  cannot load picture %s", table.currentTextureName.c_str());
       break;
     }
-    if (!support::readTextLine(list, line) || !leadingInt(line, mode)) break;
-    deferTexture(slot, table.currentTextureName.c_str(), mode);
+    if (entry.held != TextureListEntry::kWhole) break;
+    deferTexture(slot, table.currentTextureName.c_str(), entry.mipMode);
     result = slot.glName != 0 ? 1 : 0;
+    if (!result) break;
   }
-  std::fclose(list);
   if (result && lastSlot >= 0) table.slotsUsed = lastSlot + 1;
   return result;
 }

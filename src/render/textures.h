@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace render {
 
@@ -34,6 +35,21 @@ struct TextureTable {
 };
 extern TextureTable textureTable;
 
+// One entry of the texture list as the file gives it: the slot number clamped to 0..500, the file
+// name trimmed of blanks and the mipmap mode, as far as held says the entry goes.
+struct TextureListEntry {
+  enum Held { kNothing, kSlot, kSlotAndName, kWhole };  // kNothing: no slot number either
+  Held held = kNothing;
+  int slot = 0;
+  std::string fileName;
+  int mipMode = 0;
+};
+// Reads the entries of a texture list in file order: line 2 the count (at most 501, the rest of the
+// line ignored), then four lines an entry (a comment, the slot, the file name, the mode). Stops
+// after the first entry that is not whole and after one naming a slot an earlier entry named (it
+// holds only its slot), as loading stops there. False when the file cannot be opened or line 2 holds no number. The list
+// loader and the start-up worker both read the list through this, so they agree on every entry.
+bool readTextureList(const char* listFileName, std::vector<TextureListEntry>& entries);
 // Loads every entry of the list into table; 1 when all loaded, 0 at the first failure (the slots
 // loaded so far stay).
 int loadTextureList(TextureTable& table, const char* listFileName);
@@ -43,8 +59,10 @@ int loadTextureList(TextureTable& table, const char* listFileName);
 bool hasGLExtension(const char* name);
 bool npotTextures();
 int nextPowerOfTwo(int v);
-// Reads a picture into slot.pixels: a TGA file when the name has a three-letter extension
-// (whatever it is), else the raw format. 1/0.
+// Whether a picture file is read as TGA: its name has a three-letter extension, whatever it is;
+// any other name is the raw format.
+bool hasThreeLetterExtension(const std::string& name);
+// Reads a picture into slot.pixels: TGA or raw by hasThreeLetterExtension. 1/0.
 int loadImageFile(TextureSlot& slot, const char* fileName);
 // Uploads slot.pixels as a GL texture. mipMode 0 none, 4..7 with hand-made levels, other > 0
 // automatic. Needs table.currentTextureName for modes 4..7. 1/0.

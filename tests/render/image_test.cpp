@@ -1,4 +1,5 @@
-// TGA and raw picture decoding: orientation, run packets, refusals and short files.
+// TGA and raw picture decoding: orientation, run packets, refusals and short files; the start-up
+// check agrees with the decoder on every file.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -69,6 +70,17 @@ std::vector<DecodeCase> decodeCases() {
        render::kTgaBadDepth},
       {"FileCutShortRefusedSilently", tgaHeader(2, 2, 2, 24, 0) + kBL + kBR + kTL + Bytes{10, 11}, {}, 0, nullptr},
       {"RunFileCutShortRefusedSilently", tgaHeader(10, 2, 2, 24, 0) + Bytes{0x01} + kBL, {}, 0, nullptr},
+      // Run-length packets that pass the end of the picture or of the data.
+      {"RawPacketPastThePictureLeavesTheRestUnread", tgaHeader(10, 1, 2, 24, 0) + Bytes{0x05} + kBL + kTL,
+       {3, 2, 1, 9, 8, 7}, 24, nullptr},
+      {"RunPacketPastThePictureFillsIt", tgaHeader(10, 2, 1, 32, 0) + Bytes{0xFF, 9, 8, 7, 200}, {7, 8, 9, 200, 7, 8, 9, 200},
+       32, nullptr},
+      {"DataAfterThePictureIsIgnored", tgaHeader(10, 2, 1, 24, 0) + Bytes{0x81} + kTR + Bytes{0x00, 1, 2},
+       {12, 11, 10, 12, 11, 10}, 24, nullptr},
+      {"RunValueCutShortRefused", tgaHeader(10, 2, 2, 24, 0) + Bytes{0x81} + kBL + Bytes{0x81, 4, 5}, {}, 0, nullptr},
+      {"RawPacketCutInTheSecondRowRefused", tgaHeader(10, 2, 2, 24, 0) + Bytes{0x03} + kBL + kBR + kTL + Bytes{10, 11},
+       {}, 0, nullptr},
+      {"DataEndsBetweenPacketsRefused", tgaHeader(10, 2, 2, 24, 0) + Bytes{0x82} + kBL, {}, 0, nullptr},
       {"HeaderCutShortRefusedSilently", Bytes(17, 0), {}, 0, nullptr},
       {"EmptyPictureRefused", tgaHeader(2, 0, 5, 24, 0), {}, 0, nullptr},
       {"HugeSizeInATinyFileRefused", tgaHeader(10, 65535, 65535, 32, 0) + Bytes{0xFF, 1, 2, 3, 4}, {}, 0, nullptr},
@@ -78,6 +90,24 @@ std::vector<DecodeCase> decodeCases() {
 void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
 
 class Decode : public testing::TestWithParam<DecodeCase> {};
+
+// The start-up check passes a file exactly when the decoder gives pixels, with the same message
+// and the same size and depth.
+TEST_P(Decode, TheCheckAgreesWithTheDecoder) {
+  const DecodeCase& c = GetParam();
+  reported.clear();
+  render::imageErrorReporter = recordMessage;
+  render::DecodedImage info;
+  const bool passed = render::checkTga(c.file.data(), c.file.size(), info);
+  render::imageErrorReporter = render::showImageErrorBox;
+  EXPECT_EQ(passed, c.bits != 0);
+  EXPECT_EQ(reported, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+  EXPECT_EQ(info.pixels, nullptr);
+  if (passed) {
+    EXPECT_EQ(info.bitsPerPixel, c.bits);
+    EXPECT_EQ(static_cast<std::size_t>(info.width) * info.height * (c.bits / 8), c.pixels.size());
+  }
+}
 
 TEST_P(Decode, GivesTheBufferOrRefuses) {
   const DecodeCase& c = GetParam();

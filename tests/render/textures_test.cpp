@@ -1,5 +1,5 @@
 // The texture table on a real context: the list file, slot clamping, file kinds, mipmap modes
-// with hand-made levels, binding and release.
+// with hand-made levels, uploads, binding and release.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
@@ -155,6 +155,60 @@ TEST_F(Textures, AMissingOrMisfitLevelFileKeepsTheAutomaticLevel) {
   }
 }
 
+// A picture read with loadImageFile and uploaded with createTexture replaces whatever the slot
+// held: the mode sets filters and levels (hand-made ones named from currentTextureName), the
+// pixels go or stay as asked, and a slot without pixels of a known depth is refused.
+TEST_F(Textures, CreateTextureUploadsTheSlotsPixels) {
+  dir.write("old.tga", solidTga(4, 4, 24, 1, 1, 1));
+  dir.write("rgb.tga", solidTga(16, 16, 24, 200, 100, 50));
+  dir.write("rgba.tga", solidTga(8, 4, 32, 10, 20, 30));
+  dir.write("pic.tga", solidTga(16, 16, 24, 200, 0, 0));
+  dir.write("pic1.tga", solidTga(8, 8, 24, 0, 100, 0));
+  struct Case {
+    const char* file;
+    int mode, freePixels, mipmaps;
+    GLint minFilter;
+    int level;                // the level whose first texel is looked at
+    std::vector<int> texel;  // RGBA
+  };
+  const Case cases[] = {
+      {"rgb.tga", 0, 1, 0, GL_NEAREST, 0, {200, 100, 50, 255}},
+      {"rgba.tga", 0, 0, 0, GL_LINEAR, 0, {10, 20, 30, 255}},
+      {"rgb.tga", 1, 0, 1, GL_LINEAR_MIPMAP_LINEAR, 4, {200, 100, 50, 255}},
+      {"rgb.tga", 5, 1, 0, GL_NEAREST, 0, {200, 100, 50, 255}},  // mode 5 needs sides of 32
+      {"pic.tga", 4, 1, 1, GL_LINEAR_MIPMAP_LINEAR, 1, {0, 100, 0, 255}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    ASSERT_EQ(loadList({{{"3", "old.tga", "0"}}}), 1);
+    render::TextureSlot& slot = render::textureTable.slots[3];
+    render::textureTable.currentTextureName = dir.file(c.file);
+    ASSERT_EQ(render::loadImageFile(slot, dir.file(c.file).c_str()), 1);
+    EXPECT_EQ(render::createTexture(render::textureTable, slot, c.mode, c.freePixels), 1);
+    EXPECT_NE(slot.glName, 0u);
+    EXPECT_TRUE(slot.fileName.empty()) << "old.tga is not uploaded over it at the bind";
+    EXPECT_EQ(slot.pixels == nullptr, c.freePixels == 1);
+    EXPECT_EQ(slot.hasMipmaps, c.mipmaps);
+    render::bindTexture(3);
+    EXPECT_EQ(integer(GL_TEXTURE_BINDING_2D), static_cast<GLint>(slot.glName));
+    GLint minFilter = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
+    EXPECT_EQ(minFilter, c.minFilter);
+    std::vector<unsigned char> texels(16 * 16 * 4);
+    glGetTexImage(GL_TEXTURE_2D, c.level, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    EXPECT_EQ(std::vector<int>(texels.begin(), texels.begin() + 4), c.texel);
+    render::releaseAllTextures();
+  }
+  render::TextureSlot none;
+  EXPECT_EQ(render::createTexture(render::textureTable, none, 0, 1), 0);
+  render::TextureSlot deep;
+  ASSERT_EQ(render::loadImageFile(deep, dir.file("rgb.tga").c_str()), 1);
+  deep.bitsPerPixel = 16;
+  EXPECT_EQ(render::createTexture(render::textureTable, deep, 0, 1), 0);
+  EXPECT_EQ(deep.glName, 0u);
+  EXPECT_NE(deep.pixels, nullptr) << "a refused slot keeps its pixels";
+}
+
 TEST_F(Textures, BindingAnEmptyOrOutOfRangeSlotChangesNothing) {
   dir.write("a.tga", solidTga(4, 4, 24, 255, 0, 0));
   ASSERT_EQ(loadList({{{"10", "a.tga", "0"}}}), 1);
@@ -269,6 +323,94 @@ TEST_F(Textures, PrefetchedPicturesLoadAsReadDirectly) {
   EXPECT_EQ(texels[2], 255);
   EXPECT_EQ(render::textureTable.slots[2].hasMipmaps, 1);
   render::stopPrefetch();
+}
+
+// A file that is both a font sheet and a listed picture is decoded ahead in both layouts, and the
+// picture's check and pixels never come from the sheet, even when no font takes it.
+TEST_F(Textures, APictureIsNeverGivenAFontSheetsPixels) {
+  dir.write("_tfonts.txt", "fonts\n1\n600\n1\n5 font05\n");
+  dir.write("font05_600.tga", solidTga(4, 2, 24, 0, 0, 255));
+  dir.write("list.txt", "textures\n1\n-\n1\n" + dir.file("font05_600.tga") + "\n0\n");
+  const int ahead[] = {1};
+  render::startPrefetch(dir.path.c_str(), 600, dir.file("list.txt").c_str(), ahead, 1);
+  ASSERT_EQ(render::loadTextureList(render::textureTable, dir.file("list.txt").c_str()), 1);
+  const render::TextureSlot& slot = render::textureTable.slots[1];
+  EXPECT_EQ(slot.bitsPerPixel, 24);
+  render::bindTexture(1);
+  ASSERT_NE(slot.glName, 0u);
+  unsigned char texels[4 * 2 * 4] = {};
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+  EXPECT_EQ(std::vector<int>(texels, texels + 4), (std::vector<int>{0, 0, 255, 255}));
+  render::DecodedImage sheet;
+  ASSERT_TRUE(render::takePrefetchedFontSheet(dir.file("font05_600.tga").c_str(), sheet));
+  EXPECT_EQ(sheet.bitsPerPixel, 16);
+  render::stopPrefetch();
+}
+
+// The start-up worker and the loader read one list alike, however odd: the worker checks every
+// picture the loader will check, in its order, decodes ahead the whole entries of the slots it is
+// given, and reads nothing the loader will not.
+TEST_F(Textures, TheWorkerReadsTheListAsTheLoaderDoes) {
+  for (const char* name : {"a.tga", "b.tga", "c.tga"}) dir.write(name, solidTga(2, 2, 24, 1, 2, 3));
+  auto entry = [&](const std::string& slotLine, const std::string& name, const std::string& modeLine) {
+    return "-\n" + slotLine + "\n" + dir.file(name) + "\n" + modeLine + "\n";
+  };
+  struct Read {
+    int slot;
+    std::string name;
+    bool whole;  // else the loader checks the picture and stops before its mode
+  };
+  struct Case {
+    const char* name;
+    std::string list;
+    std::vector<Read> read;  // what the loader reads, in order
+  };
+  const Case cases[] = {
+      {"SlotsOutOfRange", "x\n2\n" + entry("-3", "a.tga", "0") + entry("600 top", "b.tga", "1"),
+       {{0, "a.tga", true}, {500, "b.tga", true}}},
+      {"CountPastTheBound", "x\n4294967298 pictures\n" + entry("1", "a.tga", "0") + entry("2", "b.tga", "0") +
+                                entry("500", "c.tga", "0"),
+       {{1, "a.tga", true}, {2, "b.tga", true}, {500, "c.tga", true}}},
+      {"BlankSlotLine", "x\n2\n" + entry("5", "a.tga", "0") + entry("  ", "b.tga", "0"), {{5, "a.tga", true}}},
+      {"ModeNotANumber", "x\n2\n" + entry("1", "a.tga", "fast") + entry("0", "b.tga", "0"), {{1, "a.tga", false}}},
+      {"FileEndsAfterAName", "x\n2\n" + entry("1", "a.tga", "0") + "-\n0\n" + dir.file("c.tga"),
+       {{1, "a.tga", true}, {0, "c.tga", false}}},
+      {"RepeatedSlot", "x\n3\n" + entry("7", "a.tga", "0") + entry("7", "b.tga", "0") + entry("0", "c.tga", "0"),
+       {{7, "a.tga", true}}},
+  };
+  const int ahead[] = {0, 500};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dir.write("list.txt", c.list);
+    render::startPrefetch(dir.path.c_str(), 600, dir.file("list.txt").c_str(), ahead, 2);
+    for (const Read& r : c.read) {
+      SCOPED_TRACE(r.name);
+      render::DecodedImage image;
+      bool passed = false;
+      if (r.whole && (r.slot == 0 || r.slot == 500)) {
+        EXPECT_TRUE(render::takePrefetchedImage(dir.file(r.name).c_str(), image)) << "decoded ahead";
+        EXPECT_NE(image.pixels, nullptr);
+      } else {
+        EXPECT_TRUE(render::takePrefetchedCheck(dir.file(r.name).c_str(), image, passed)) << "checked";
+        EXPECT_TRUE(passed);
+      }
+    }
+    for (const char* name : {"a.tga", "b.tga", "c.tga"}) {
+      render::DecodedImage info;
+      bool passed = false;
+      EXPECT_FALSE(render::takePrefetchedCheck(dir.file(name).c_str(), info, passed)) << name << " read for nothing";
+    }
+    render::stopPrefetch();
+
+    render::loadTextureList(render::textureTable, dir.file("list.txt").c_str());
+    std::vector<std::pair<int, std::string>> loaded, expected;
+    for (int slot = 0; slot < render::kTextureSlots; ++slot)
+      if (render::textureTable.slots[slot].glName) loaded.emplace_back(slot, render::textureTable.slots[slot].fileName);
+    for (const Read& r : c.read)
+      if (r.whole) expected.emplace_back(r.slot, dir.file(r.name));
+    EXPECT_EQ(loaded, expected);
+    render::releaseAllTextures();
+  }
 }
 
 }  // namespace
