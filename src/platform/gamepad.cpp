@@ -3,7 +3,6 @@
 
 #include <SDL.h>
 
-#include "platform/platform.h"
 #include "platform/win.h"
 
 namespace platform {
@@ -159,7 +158,6 @@ void openGamepads() {
   if (pads.up) return;
   pads = GamepadState{};
   pads.up = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-  pinLoadedLibraries();
 }
 
 void closeGamepads() {
