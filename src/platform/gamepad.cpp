@@ -3,31 +3,54 @@
 
 #include <SDL.h>
 
-#include "platform/platform.h"
 #include "platform/win.h"
 
 namespace platform {
 
 namespace {
 
-// Everything on a controller that holds a key.
-enum Source : int {
-  kDpadUp, kDpadDown, kDpadLeft, kDpadRight,
-  kStickUp, kStickDown, kStickLeft, kStickRight,
-  kButtonA, kButtonB, kButtonX, kButtonY, kButtonStart,
-  kSourceCount,
+// A pad button: the controller's button, its name in scripts and recordings, and the key it holds.
+// The order is the buttons' numbering in pad messages.
+struct PadButton {
+  SDL_GameControllerButton sdl;
+  const char* name;
+  int key;
+};
+constexpr PadButton kButtons[kPadButtonCount] = {
+    {SDL_CONTROLLER_BUTTON_A, "a", VK_SPACE},
+    {SDL_CONTROLLER_BUTTON_B, "b", VK_DOWN},
+    {SDL_CONTROLLER_BUTTON_X, "x", VK_RETURN},
+    {SDL_CONTROLLER_BUTTON_Y, "y", 'Q'},
+    {SDL_CONTROLLER_BUTTON_START, "start", VK_ESCAPE},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, "up", VK_UP},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "down", VK_DOWN},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "left", VK_LEFT},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "right", VK_RIGHT},
 };
 
-constexpr int kSourceKeys[kSourceCount] = {
-    VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT,
-    VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT,
-    VK_SPACE, VK_DOWN, VK_RETURN, 'Q', VK_ESCAPE,
+// An axis of the left stick, in pad-message order, and the arrow keys of its two directions.
+struct StickAxis {
+  SDL_GameControllerAxis sdl;
+  int negativeKey;
+  int positiveKey;
 };
+constexpr StickAxis kStickAxes[] = {
+    {SDL_CONTROLLER_AXIS_LEFTX, VK_LEFT, VK_RIGHT},
+    {SDL_CONTROLLER_AXIS_LEFTY, VK_UP, VK_DOWN},
+};
+constexpr int kStickAxisCount = static_cast<int>(sizeof kStickAxes / sizeof kStickAxes[0]);
 
-// The buttons of pad messages, in their script order, and the source each holds.
-constexpr const char* kButtonNames[kPadButtonCount] = {"a", "b", "x", "y", "start", "up", "down", "left", "right"};
-constexpr int kButtonSources[kPadButtonCount] = {kButtonA, kButtonB, kButtonX, kButtonY, kButtonStart,
-                                                 kDpadUp, kDpadDown, kDpadLeft, kDpadRight};
+// Everything on a controller that holds a key, a bit each: the buttons by their number, then the
+// negative and the positive direction of each stick axis.
+constexpr int kSourceCount = kPadButtonCount + 2 * kStickAxisCount;
+constexpr int stickSource(int axis, bool positive) { return kPadButtonCount + 2 * axis + (positive ? 1 : 0); }
+constexpr uint32_t stickBits(int axis) { return 3u << stickSource(axis, false); }
+
+int sourceKey(int source) {
+  if (source < kPadButtonCount) return kButtons[source].key;
+  const StickAxis& axis = kStickAxes[(source - kPadButtonCount) / 2];
+  return (source - kPadButtonCount) % 2 ? axis.positiveKey : axis.negativeKey;
+}
 
 struct OpenPad {
   SDL_GameController* controller = nullptr;
@@ -53,7 +76,7 @@ void setSource(int pad, int source, bool down, GamepadKeySink sink) {
   uint32_t& held = pads.held[pad];
   if (((held & bit) != 0) == down) return;
   held = down ? (held | bit) : (held & ~bit);
-  int key = kSourceKeys[source];
+  int key = sourceKey(source);
   int& holders = pads.keyHolders[key];
   if (down) {
     if (holders++ == 0) sink(WM_KEYDOWN, key);
@@ -62,24 +85,17 @@ void setSource(int pad, int source, bool down, GamepadKeySink sink) {
   }
 }
 
-// One axis of the stick holds one of its two arrow keys, with a gap between press and release so
-// a stick resting near the threshold does not chatter.
-bool stickHolds(uint32_t held, int source, int value, int sign) {
-  bool wasHeld = (held & (1u << source)) != 0;
-  return sign * value > (wasHeld ? kStickReleaseLevel : kStickPressLevel);
-}
-
-void stickAxis(int pad, int negative, int positive, int value, GamepadKeySink sink) {
-  uint32_t held = pads.held[pad];
-  setSource(pad, negative, stickHolds(held, negative, value, -1), sink);
-  setSource(pad, positive, stickHolds(held, positive, value, 1), sink);
-}
-
-// Whether the axis at value would press or let go one of its keys.
-bool stickChanges(int pad, int negative, int positive, int value) {
-  uint32_t held = pads.held[pad];
-  auto is = [&](int source) { return (held & (1u << source)) != 0; };
-  return stickHolds(held, negative, value, -1) != is(negative) || stickHolds(held, positive, value, 1) != is(positive);
+// The direction bits an axis of the stick holds at value, given those it holds now. Each direction
+// presses past one level and lets go below a lower one, so a stick resting near the threshold does
+// not chatter.
+uint32_t stickHolds(uint32_t held, int axis, int value) {
+  uint32_t holds = 0;
+  for (bool positive : {false, true}) {
+    uint32_t bit = 1u << stickSource(axis, positive);
+    int push = positive ? value : -value;
+    if (push > ((held & bit) != 0 ? kStickReleaseLevel : kStickPressLevel)) holds |= bit;
+  }
+  return holds;
 }
 
 void addPad(int deviceIndex) {
@@ -100,18 +116,15 @@ void addPad(int deviceIndex) {
 }
 
 int buttonOfSdl(int button) {
-  switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: return 0;
-    case SDL_CONTROLLER_BUTTON_B: return 1;
-    case SDL_CONTROLLER_BUTTON_X: return 2;
-    case SDL_CONTROLLER_BUTTON_Y: return 3;
-    case SDL_CONTROLLER_BUTTON_START: return 4;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return 5;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return 6;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return 7;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return 8;
-    default: return -1;
-  }
+  for (int b = 0; b < kPadButtonCount; ++b)
+    if (kButtons[b].sdl == button) return b;
+  return -1;
+}
+
+int axisOfSdl(int axis) {
+  for (int a = 0; a < kStickAxisCount; ++a)
+    if (kStickAxes[a].sdl == axis) return a;
+  return -1;
 }
 
 struct DecodedPad {
@@ -128,7 +141,7 @@ bool decode(uintptr_t wParam, DecodedPad& d) {
   if (d.pad >= kMaxPads || (wParam >> 16) != 0) return false;
   switch (d.kind) {
     case PadInput::Button: return d.control < kPadButtonCount;
-    case PadInput::Stick: return d.control < 2;
+    case PadInput::Stick: return d.control < kStickAxisCount;
     case PadInput::Unplug: return d.control == 0;
     default: return false;
   }
@@ -145,7 +158,6 @@ void openGamepads() {
   if (pads.up) return;
   pads = GamepadState{};
   pads.up = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-  pinLoadedLibraries();
 }
 
 void closeGamepads() {
@@ -182,10 +194,10 @@ bool translateGamepadEvent(const SDL_Event& e, PadMessageSink post) {
       int slot = findPad(e.caxis.which);
       if (slot < 0) return true;
       // A stick reports every small motion; only those that press or let go a key become messages.
-      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX && stickChanges(slot, kStickLeft, kStickRight, e.caxis.value))
-        post(padInput(slot, PadInput::Stick, 0), e.caxis.value);
-      else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY && stickChanges(slot, kStickUp, kStickDown, e.caxis.value))
-        post(padInput(slot, PadInput::Stick, 1), e.caxis.value);
+      int axis = axisOfSdl(e.caxis.axis);
+      uint32_t held = pads.held[slot];
+      if (axis >= 0 && stickHolds(held, axis, e.caxis.value) != (held & stickBits(axis)))
+        post(padInput(slot, PadInput::Stick, axis), e.caxis.value);
       return true;
     }
     default:
@@ -198,12 +210,15 @@ void applyPadMessage(uintptr_t wParam, intptr_t lParam, GamepadKeySink sink) {
   if (!decode(wParam, d)) return;
   switch (d.kind) {
     case PadInput::Button:
-      setSource(d.pad, kButtonSources[d.control], lParam != 0, sink);
+      setSource(d.pad, d.control, lParam != 0, sink);
       break;
     case PadInput::Stick: {
       int value = static_cast<int>(lParam < -32768 ? -32768 : lParam > 32767 ? 32767 : lParam);
-      if (d.control == 0) stickAxis(d.pad, kStickLeft, kStickRight, value, sink);
-      else stickAxis(d.pad, kStickUp, kStickDown, value, sink);
+      uint32_t holds = stickHolds(pads.held[d.pad], d.control, value);
+      for (bool positive : {false, true}) {
+        int source = stickSource(d.control, positive);
+        setSource(d.pad, source, (holds & (1u << source)) != 0, sink);
+      }
       break;
     }
     case PadInput::Unplug:
@@ -214,7 +229,7 @@ void applyPadMessage(uintptr_t wParam, intptr_t lParam, GamepadKeySink sink) {
 
 int padButtonFromName(const std::string& name) {
   for (int b = 0; b < kPadButtonCount; ++b)
-    if (name == kButtonNames[b]) return b;
+    if (name == kButtons[b].name) return b;
   return -1;
 }
 
@@ -224,7 +239,7 @@ std::string formatPadMessage(uintptr_t wParam, intptr_t lParam) {
   std::string line = "pad ";
   if (d.pad != 0) line += std::to_string(d.pad) + " ";
   switch (d.kind) {
-    case PadInput::Button: return line + (lParam ? "down " : "up ") + kButtonNames[d.control];
+    case PadInput::Button: return line + (lParam ? "down " : "up ") + kButtons[d.control].name;
     case PadInput::Stick: return line + "stick " + (d.control == 0 ? "x " : "y ") + std::to_string(lParam);
     case PadInput::Unplug: return line + "unplug";
   }

@@ -193,7 +193,6 @@ static bool bringUpVideo() {
     SDL_Quit();
     return false;
   }
-  pinLoadedLibraries();
   state.videoUp = true;
   return true;
 }
@@ -256,6 +255,8 @@ void pinLoadedLibraries() {
 bool createGLContext(WindowHandle window) {
   if (!window) return false;
   window->gl = SDL_GL_CreateContext(window->sdl);
+  // Everything the window needs is loaded now: the video system's libraries, the controllers'
+  // device helpers and the GL driver (loaded ahead or by the context). They are pinned here, once.
   if (window->gl) pinLoadedLibraries();
   return window->gl != nullptr;
 }

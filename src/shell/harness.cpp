@@ -92,7 +92,7 @@ int parseCommandLine(int argc, char** argv) {
     } else if (std::strcmp(arg, "--stats") == 0) {
       o.stats = true;
     } else if (std::strcmp(arg, "--redraw") == 0) {
-      render::stillLayer.enabled = 0;
+      o.redraw = true;
     } else {
       std::fprintf(stderr, "brovka: unknown option '%s'\nTry 'brovka --help'.\n", arg);
       return 2;
@@ -133,6 +133,7 @@ void startHarness() {
   bool virtualTime = o.fixedFrameMs > 0 || harness.replaying || !o.recordPath.empty();
   setVirtualClock(virtualTime);
   setSleeping(!(o.fixedFrameMs > 0 || harness.replaying));
+  if (o.redraw) render::stillLayer.enabled = 0;
   // Answers of frame 0 serve the boxes shown before the first frame (the window-size question).
   for (const ScriptCommand& c : harness.script.commands)
     if (c.frame == 0 && c.op == ScriptOp::Answer) deliverScriptInput(c);

@@ -19,6 +19,7 @@ struct HarnessOptions {
   std::string scriptPath;
   std::string recordPath;
   bool stats = false;
+  bool redraw = false;      // --redraw: every frame drawn whole, without the kept still picture
   std::string galleryPath;  // --gallery: draw every picture and font into this PNG, then quit
 };
 
@@ -47,7 +48,8 @@ extern Harness harness;
 // Parses the command line: 0 to run, 1 when it printed help or the version, 2 on an error
 // (printed to stderr). A malformed script is an error.
 int parseCommandLine(int argc, char** argv);
-// Applies the options before anything else starts: clocks, scripted input, the seed.
+// Applies the options before anything else starts: clocks, scripted input, the seed, the still
+// picture.
 void startHarness();
 // Delivers the commands of frame 0 just before the main loop starts.
 void harnessBeforeLoop();

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "audio/audio.h"
 #include "glass/figures.h"
@@ -17,6 +18,7 @@
 #include "shell/gestures.h"
 #include "shell/input.h"
 #include "shell/shell.h"
+#include "ui/screen_draw.h"
 
 namespace shell {
 
@@ -64,21 +66,20 @@ static void wireInput() {
   gestureHooks.useStoredPiece = glass::useStoredPiece;
 }
 
-// The pictures the title screen draws in its first frame, decoded ahead with the fonts.
-static constexpr int kFirstScreenSlots[] = {
-    render::kSlotGlow,         render::kSlotTitleBackground, render::kSlotToggleOff,      render::kSlotPointer,
-    render::kSlotHeroFirst,    render::kSlotHeroFirst + 1,   render::kSlotHeroFirst + 2,  render::kSlotHeroFirst + 3,
-    render::kSlotHeroFirst + 4, render::kSlotVariantFirst,   render::kSlotVariantFirst + 1, render::kSlotVariantFirst + 2,
-    render::kSlotVariantFirst + 3, render::kSlotVariantFirst + 4, render::kSlotVariantFirst + 5,
-};
+std::vector<int> firstFrameSlots() {
+  std::vector<int> slots{render::kSlotGlow};
+  for (int slot : ui::titleFirstFrameSlots()) slots.push_back(slot);
+  return slots;
+}
 
 void startLoading(int windowHeight) {
   audio::startSoundEarly();
   // Pictures, sheets and files are big blocks that live a moment: a fixed threshold keeps each in
   // its own mapping, so freeing one gives its memory back instead of leaving it in a heap.
   mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
-  render::startPrefetch(kFontDirectory, windowHeight, render::kTextureListFile, kFirstScreenSlots,
-                        static_cast<int>(sizeof kFirstScreenSlots / sizeof kFirstScreenSlots[0]));
+  std::vector<int> slots = firstFrameSlots();
+  render::startPrefetch(kFontDirectory, windowHeight, render::kTextureListFile, slots.data(),
+                        static_cast<int>(slots.size()));
 }
 
 void setUpGame() {

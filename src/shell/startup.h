@@ -1,6 +1,8 @@
 // Start-up resources and defaults: the set-up step run once the window and context exist.
 #pragma once
 
+#include <vector>
+
 namespace shell {
 
 // What set-up asks of the screens, filled by the widget tree when it builds them; unset = the
@@ -11,6 +13,10 @@ struct StartupHooks {
 extern StartupHooks startupHooks;
 
 inline constexpr const char* kFontDirectory = "res/base";
+
+// The texture slots bound before the first frame is on the screen, whose pictures start-up decodes
+// ahead: the glow (set-up clamps its edges) and what the title screen draws in its first frame.
+std::vector<int> firstFrameSlots();
 
 // Starts opening the sound device and decoding the fonts and the first screen's pictures for a
 // window of that height on worker threads, once the display is open and the GL driver loaded; the

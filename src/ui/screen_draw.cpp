@@ -4,6 +4,7 @@
 
 #include <GL/gl.h>
 
+#include <array>
 #include <cmath>
 
 #include "glass/stages.h"
@@ -208,6 +209,17 @@ static void drawSnow(float wd, float ht) {
   }
   glEnd();
 }
+
+// The background, the switches (both off), the pointer, the hero cards and the variant buttons.
+static constexpr auto kTitleFirstFrameSlots = [] {
+  std::array<int, 3 + kHeroCount + kVariantCount> slots{render::kSlotTitleBackground, render::kSlotToggleOff,
+                                                        render::kSlotPointer};
+  for (int i = 0; i < kHeroCount; ++i) slots[3 + i] = render::kSlotHeroFirst + i;
+  for (int i = 0; i < kVariantCount; ++i) slots[3 + kHeroCount + i] = render::kSlotVariantFirst + i;
+  return slots;
+}();
+
+std::span<const int> titleFirstFrameSlots() { return kTitleFirstFrameSlots; }
 
 void drawTitleBackground(Widget* w) {
   float x = static_cast<float>(w->x), y = static_cast<float>(w->y);

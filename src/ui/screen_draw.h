@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "ui/widget.h"
 
@@ -25,6 +26,9 @@ void drawHeroName(Widget* w);
 void clickHeroCard(Widget* w);
 void drawVariantButton(Widget* w);
 void clickVariantButton(Widget* w);
+// The texture slots of the pictures the title screen draws in its first frame, which start-up
+// decodes ahead: a picture the title shows from the start belongs in this list.
+std::span<const int> titleFirstFrameSlots();
 
 // The corner strip and the exit panel.
 void drawCornerStrip(Widget* w);

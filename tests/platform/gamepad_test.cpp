@@ -1,7 +1,10 @@
-// Controllers as the game gets them: the mapping of pad messages to keys, the pad commands of
-// scripts, and the message queue that turns a pad message into keys and records the pad message.
+// Controllers as the game gets them: a controller's buttons and stick to pad messages, the mapping
+// of pad messages to keys, the pad commands of scripts, and the message queue that turns a pad
+// message into keys and records the pad message.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -61,6 +64,7 @@ TEST_F(Gamepad, ControlsHoldTheirKeysOnceWhateverHoldsThem) {
       // The stick presses past 16000 and lets go below 12000; across the middle it changes sides.
       {{"pad stick x 15000", "pad stick x 17000", "pad stick x 13000", "pad stick x 11000"}, "+VK_RIGHT -VK_RIGHT"},
       {{"pad stick x -32768", "pad stick x 32767", "pad stick x 0"}, "+VK_LEFT -VK_LEFT +VK_RIGHT -VK_RIGHT"},
+      {{"pad stick y -32768", "pad stick y 32767", "pad stick y 0"}, "+VK_UP -VK_UP +VK_DOWN -VK_DOWN"},
       // Unplugging lets go of that controller's keys only.
       {{"pad down a", "pad down left", "pad 1 down a", "pad unplug", "pad 1 up a"}, "+VK_SPACE +VK_LEFT -VK_LEFT -VK_SPACE"},
   };
@@ -95,6 +99,104 @@ TEST_F(Gamepad, ScriptPadLinesAndTheirRecordingReadTheSame) {
   applyPadMessage(padInput(0, PadInput::Stick, 2), 30000, collectKey);
   applyPadMessage(0xFFFFFFFF, 1, collectKey);
   EXPECT_TRUE(keysSeen.empty());
+}
+
+std::vector<std::string> padLines;
+void collectPadMessage(uintptr_t wParam, intptr_t lParam) {
+  padLines.push_back(formatPadMessage(wParam, lParam));
+  applyPadMessage(wParam, lParam, collectKey);  // as the queue does when it takes the message
+}
+
+// The pad messages the controller events waiting in the queue become.
+std::string takeControllerEvents() {
+  padLines.clear();
+  for (SDL_Event e; SDL_PollEvent(&e);) translateGamepadEvent(e, collectPadMessage);
+  std::string lines;
+  for (const std::string& l : padLines) lines += (lines.empty() ? "" : ", ") + l;
+  return lines;
+}
+
+// A virtual controller with every standard button and axis goes through SDL's own controller
+// mapping, as a real one does.
+TEST_F(Gamepad, AControllersButtonsAndStickBecomeTheirPadMessages) {
+  // As in the game, no session bus is looked for where there is none (SDL asks for one).
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+  openGamepads();
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  int device = SDL_JoystickAttachVirtualEx(&desc);
+  if (device < 0) {
+    closeGamepads();
+    GTEST_SKIP() << "no virtual controller: " << SDL_GetError();
+  }
+  SDL_Joystick* stick = SDL_JoystickOpen(device);
+  ASSERT_NE(stick, nullptr) << SDL_GetError();
+  EXPECT_EQ(takeControllerEvents(), "");  // the controller is opened when it arrives
+
+  struct Case {
+    SDL_GameControllerButton button;
+    const char* lines;  // what pressing and letting go of it gives
+  };
+  const Case buttons[] = {
+      {SDL_CONTROLLER_BUTTON_A, "pad down a, pad up a"},
+      {SDL_CONTROLLER_BUTTON_B, "pad down b, pad up b"},
+      {SDL_CONTROLLER_BUTTON_X, "pad down x, pad up x"},
+      {SDL_CONTROLLER_BUTTON_Y, "pad down y, pad up y"},
+      {SDL_CONTROLLER_BUTTON_START, "pad down start, pad up start"},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, "pad down up, pad up up"},
+      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "pad down down, pad up down"},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "pad down left, pad up left"},
+      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "pad down right, pad up right"},
+      {SDL_CONTROLLER_BUTTON_BACK, ""},
+      {SDL_CONTROLLER_BUTTON_GUIDE, ""},
+      {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, ""},
+      {SDL_CONTROLLER_BUTTON_RIGHTSTICK, ""},
+  };
+  for (const Case& c : buttons) {
+    SDL_JoystickSetVirtualButton(stick, c.button, 1);
+    SDL_JoystickUpdate();
+    SDL_JoystickSetVirtualButton(stick, c.button, 0);
+    SDL_JoystickUpdate();
+    EXPECT_EQ(takeControllerEvents(), c.lines) << SDL_GameControllerGetStringForButton(c.button);
+  }
+
+  struct Motion {
+    SDL_GameControllerAxis axis;
+    Sint16 value;
+    const char* lines;  // only a motion that presses or lets go a key is a message
+  };
+  const Motion motions[] = {
+      {SDL_CONTROLLER_AXIS_LEFTX, 20000, "pad stick x 20000"},
+      {SDL_CONTROLLER_AXIS_LEFTX, 14000, ""},
+      {SDL_CONTROLLER_AXIS_LEFTX, -20000, "pad stick x -20000"},
+      {SDL_CONTROLLER_AXIS_LEFTX, 0, "pad stick x 0"},
+      {SDL_CONTROLLER_AXIS_LEFTY, -20000, "pad stick y -20000"},
+      {SDL_CONTROLLER_AXIS_LEFTY, 0, "pad stick y 0"},
+      {SDL_CONTROLLER_AXIS_LEFTY, 30000, "pad stick y 30000"},
+      {SDL_CONTROLLER_AXIS_RIGHTX, 30000, ""},
+      {SDL_CONTROLLER_AXIS_TRIGGERLEFT, 30000, ""},
+  };
+  for (const Motion& m : motions) {
+    SDL_JoystickSetVirtualAxis(stick, m.axis, m.value);
+    SDL_JoystickUpdate();
+    EXPECT_EQ(takeControllerEvents(), m.lines) << SDL_GameControllerGetStringForAxis(m.axis) << " " << m.value;
+  }
+  EXPECT_EQ(keysSeen, (std::vector<std::string>{"+VK_SPACE", "-VK_SPACE", "+VK_DOWN", "-VK_DOWN", "+VK_RETURN",
+                                                "-VK_RETURN", "+Q", "-Q", "+VK_ESCAPE", "-VK_ESCAPE", "+VK_UP",
+                                                "-VK_UP", "+VK_DOWN", "-VK_DOWN", "+VK_LEFT", "-VK_LEFT",
+                                                "+VK_RIGHT", "-VK_RIGHT", "+VK_RIGHT", "+VK_LEFT", "-VK_RIGHT",
+                                                "-VK_LEFT", "+VK_UP", "-VK_UP", "+VK_DOWN"}));
+
+  // Taking the controller away while the stick holds Down lets go of it (SDL may centre the stick
+  // first, or the pad is unplugged holding it).
+  SDL_JoystickClose(stick);
+  SDL_JoystickDetachVirtual(device);
+  takeControllerEvents();
+  EXPECT_EQ(keysSeen.back(), "-VK_DOWN");
+  closeGamepads();
 }
 
 std::vector<std::string> recorded;

@@ -1,15 +1,24 @@
-// The frame clocks, the window-size file and the main loop.
+// The frame clocks, the window-size file, the main loop and the pictures of the first frame.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "game_runner.h"
 #include "gl_context.h"
 #include "platform/platform.h"
+#include "audio/audio.h"
+#include "render/prefetch.h"
+#include "render/textures.h"
 #include "shell/harness.h"
 #include "shell/shell.h"
+#include "shell/startup.h"
 #include "shell/window.h"
+#include "support/files.h"
 
 using namespace shell;
 
@@ -176,4 +185,30 @@ TEST(Tooltip, CopiesAndCutsItsTexts) {
   runFrame(0);  // every frame starts with the slots cleared
   EXPECT_EQ(tooltip.tooltipTitle, nullptr);
   EXPECT_EQ(tooltip.tooltipLine3, nullptr);
+}
+
+// Start-up decodes the pictures of the first frame ahead: they must be exactly the ones bound
+// until the first frame of the title screen is drawn. One missing would be decoded by the main
+// thread while the first frame waits; one too many, decoded for nothing.
+TEST(FirstFrame, BindsExactlyThePicturesDecodedAhead) {
+  support::setResourceBase(std::string(BROVKA_RES_DIR) + "/../");
+  glWindow.windowWidth = 800;
+  glWindow.windowHeight = 600;
+  ASSERT_TRUE(createGLWindow(800, 600));
+  audio::abandonEarlySound();
+  shell::shell = ShellState{};
+  shell::shell.windowActive = 1;
+  shell::shell.inputFocus = 1;
+  runFrame(1);
+  std::vector<int> bound;
+  for (int slot = 0; slot < render::kTextureSlots; ++slot)
+    if (render::textureTable.slots[slot].screensDrawn != 0) bound.push_back(slot);
+  std::vector<int> ahead = firstFrameSlots();
+  std::sort(ahead.begin(), ahead.end());
+  EXPECT_EQ(bound, ahead);
+  killGLWindow();
+  render::stopPrefetch();
+  platform::Message m;
+  while (platform::peekMessage(m)) {
+  }
 }

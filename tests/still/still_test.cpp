@@ -254,11 +254,13 @@ TEST_P(StillPicture, LooksTheSameAsDrawingEveryFrameWhole) {
   }
   std::string script = scriptWithShots(s);
   GameRun a = runGame(kept, {"--frame-ms", "16", "--seed", "7", "--stats"}, script);
-  GameRun b = runGame(whole, {"--frame-ms", "16", "--seed", "7", "--redraw"}, script);
+  GameRun b = runGame(whole, {"--frame-ms", "16", "--seed", "7", "--redraw", "--stats"}, script);
   ASSERT_EQ(a.exitCode, 0) << a.output;
   ASSERT_EQ(b.exitCode, 0) << b.output;
-  // The run must really have put the picture back, or the comparison proves nothing.
+  // The first run must really have put the picture back and the second never, or the comparison
+  // proves nothing.
   EXPECT_GT(framesPutBack(a.output), static_cast<int>(s.shotFrames.size()) / 3) << a.output;
+  EXPECT_EQ(framesPutBack(b.output), 0) << b.output;
   for (int f : s.shotFrames) {
     std::string name = "shot" + std::to_string(f) + ".png";
     std::string picture = kept.read(name);
