@@ -50,7 +50,9 @@ static Box inside(const Box& b, double fx, double fy, double fw, double fh) {
 static Box resultsPanel() { return windowBox(0.01, 0.25, 0.67, 0.65); }
 static Box chooserPanel() { return windowBox(0.03, 0.03, 0.67, 0.24); }  // clear of the table panel
 static Box tablePanel() { return windowBox(0.72, 0.02, 0.265, 0.94); }
-static Box letterGridPanel() { return windowBox(0.52, 0.05, 0.43, 0.3); }
+// The name entry stands in the strip under the result panel, clear of it: both panels' frames reach
+// 0.012 H outside them, and a gap is left between the two.
+static Box letterGridPanel() { return windowBox(0.25, 0.014, 0.72, 0.2); }
 
 static void colour(float r, float g, float b, float a = 1.0f) { glColor4f(r, g, b, a); }
 

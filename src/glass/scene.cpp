@@ -584,12 +584,44 @@ void drawGlassMovingParts() {
   drawGlassPointsOverlay();
 }
 
+// While the variant chooser is shown the glass shows the shape of the variant it has selected, as
+// that variant's first stage lays it out and still empty, standing clear above the chooser panel;
+// the game left ready behind the chooser is not shown. One grid a variant, built on first sight.
+static GlassGrid chooserPreviewGrids[kVariantCount + 1];
+static constexpr double kPreviewFromH = 0.29, kPreviewToH = 0.975;  // above the chooser panel's frame
+
+static const GlassGrid* chooserPreview() {
+  int v = game.chosenVariant;
+  if (!glassView.chooserShown || game.campaignGlass || v < 1 || v >= kCampaignVariant) return nullptr;
+  GlassGrid& g = chooserPreviewGrids[v];
+  if (!g.cells) {
+    initGrid(g, variantWidth(v), variantHeight(v));
+    layOutVariantStage(g, v, 1);
+  }
+  return g.cells ? &g : nullptr;
+}
+
+static void drawChooserPreview(const GlassGrid& g, int W, int H) {
+  const int keptCell = glassView.cellPx, keptX = glassView.wellX, keptY = glassView.wellY;
+  int band = static_cast<int>((kPreviewToH - kPreviewFromH) * H);
+  int byWidth = static_cast<int>(0.56 * W) / g.width, byHeight = band / g.height;
+  int cell = byWidth < byHeight ? byWidth : byHeight;
+  glassView.cellPx = cell < 4 ? 4 : cell;
+  glassView.wellX = static_cast<int>(0.33 * W) - g.width * glassView.cellPx / 2;
+  glassView.wellY = static_cast<int>(kPreviewFromH * H) + (band - g.height * glassView.cellPx) / 2;
+  drawWellBack(g);
+  drawCells(g);
+  glassView.cellPx = keptCell, glassView.wellX = keptX, glassView.wellY = keptY;
+}
+
 void drawGlassScene() {
   int W = shell::glWindow.windowWidth, H = shell::glWindow.windowHeight;
   render::beginOrtho2D(0, static_cast<float>(W), 0, static_cast<float>(H));
   drawBackground(W, H);
   const GlassGrid* g = game.grid;
-  if (g && g->cells) {
+  if (const GlassGrid* shape = chooserPreview()) {
+    drawChooserPreview(*shape, W, H);
+  } else if (g && g->cells) {
     drawWellBack(*g);
     drawCells(*g);
     if (!glassView.movingOnTop) drawMoving(*g);

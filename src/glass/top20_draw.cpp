@@ -116,20 +116,23 @@ void drawNameEntry(int x, int y, int width, int height, int fontNo) {
                          static_cast<float>(height), 6.0f, 0, kFrameGlintEnd, kFrameGlintMid);
   endQuads(began);
   int area[4] = {x, y, width, height};
-  int lineHeight = height / 7;
+  // One line at the top holds the prompt and the name after it; the letter keyboard fills the rest.
+  int pad = std::max(8, height / 20);  // clear of the frame
   int textX = x + 16;
-  render::drawText(kNamePrompt, fontNo, textX, y + height - lineHeight - 8, area, nullptr, 0, 0);
+  int textY = y + height - pad - render::textHeight(fontNo);
+  render::drawText(kNamePrompt, fontNo, textX, textY, area, nullptr, 0, 0);
   // An empty entry shows the offered name dimmed: it is what an empty entry takes.
   bool offered = top20.entryName.empty();
   std::string shown = (offered ? top20.lastName : top20.entryName) + "_";
   std::string mask(shown.size(), offered ? 'D' : 'a');
   mask.back() = 'y';
-  render::drawText(shown.c_str(), fontNo, textX, y + height - 2 * lineHeight - 8, area, mask.c_str(), 0, 0);
+  int nameX = textX + render::textWidth(kNamePrompt, fontNo) + render::textWidth("  ", fontNo);
+  render::drawText(shown.c_str(), fontNo, nameX, textY, area, mask.c_str(), 0, 0);
 
-  // The letter keyboard: 3 rows of 11 keys in the lower part of the panel.
+  // The letter keyboard: 3 rows of 11 keys under the line.
   int keyWidth = (width - 32 - (kLetterKeysPerRow - 1) * kKeyGapPx) / kLetterKeysPerRow;
-  int keyHeight = lineHeight;
-  int keysBottom = y + std::max(12, lineHeight / 2);  // clear of the frame at any size
+  int keysBottom = y + pad;
+  int keyHeight = std::max(4, (textY - kKeyGapPx - keysBottom - 2 * kKeyGapPx) / 3);
   for (int key = 1; key <= kLetterKeys; ++key) {
     int row = (key - 1) / kLetterKeysPerRow;
     int column = (key - 1) % kLetterKeysPerRow;
@@ -146,7 +149,7 @@ void drawNameEntry(int x, int y, int width, int height, int fontNo) {
     char label[8];
     keyLabel(key, label);
     int labelX = keyX + (keyWidth - render::textWidth(label, fontNo)) / 2;
-    render::drawText(label, fontNo, labelX, keyY + keyHeight / 4, area, nullptr, 0, 0);
+    render::drawText(label, fontNo, labelX, keyY + (keyHeight - render::textHeight(fontNo)) / 2, area, nullptr, 0, 0);
   }
 }
 

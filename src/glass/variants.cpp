@@ -136,16 +136,16 @@ static void applyFenceSettings(GlassGrid& g) {
   if (hookTakeSlowdownItem()) game.fallInterval = 1100;
 }
 
-void layOutStage(GlassGrid& g) {
+void layOutVariantStage(GlassGrid& g, int variant, int stage) {
   const int w = g.width;
   const int h = g.height;
   const int low = h - 2;  // the lowest playing row
-  switch (game.variant) {
+  switch (variant) {
     case 2:
-      if (game.stage <= 2) {
+      if (stage <= 2) {
         for (int r = 0; r <= low; ++r)
           for (int c : {1, 2, w - 3, w - 2}) setAt(g, r, c, kWall);
-      } else if (game.stage <= 4) {
+      } else if (stage <= 4) {
         for (int r = 0; r <= low; ++r)
           for (int c : {1, w - 2}) setAt(g, r, c, kWall);
         setAt(g, low, 2, kWall);
@@ -164,7 +164,7 @@ void layOutStage(GlassGrid& g) {
       for (int c : {1, 2, w - 3, w - 2}) setAt(g, 0, c, kWall);
       setAt(g, 1, 1, kWall);
       setAt(g, 1, w - 2, kWall);
-      if (game.stage == 1) {
+      if (stage == 1) {
         int l = w / 2 - 2;
         for (int r = 5; r <= 9; ++r) {
           setAt(g, r, l, r - 4);
@@ -187,15 +187,17 @@ void layOutStage(GlassGrid& g) {
       for (int cell : {e, e - 1, e + 1, e - w, e + w}) setCell(g, cell, kWall);
       break;
     }
-    case 7:
-      layOutCampaignGlass(g);
-      if (game.campaignGlass) applyFenceSettings(g);
-      break;
+    case 7: layOutCampaignGlass(g); break;
     default:  // variant 1: two corner blocks on the lowest row
       setAt(g, low, 1, kWall);
       setAt(g, low, w - 2, kWall);
       break;
   }
+}
+
+void layOutStage(GlassGrid& g) {
+  layOutVariantStage(g, game.variant, game.stage);
+  if (game.variant == kCampaignVariant && game.campaignGlass) applyFenceSettings(g);
 }
 
 }  // namespace glass

@@ -20,5 +20,8 @@ const char* variantChooserName(int v);
 // Lays the current variant's obstacles for the current stage into the cleared grid; in a
 // campaign round also applies the fence's settings.
 void layOutStage(GlassGrid& grid);
+// Lays variant's obstacles for the given stage into the cleared grid, and nothing else: no random
+// choice and no setting of the game changes (variant 7 gets its campaign shape without a fence's).
+void layOutVariantStage(GlassGrid& grid, int variant, int stage);
 
 }  // namespace glass

@@ -450,6 +450,7 @@ static void cornerButton(const Widget* w) {
 
 void drawMinimiseButton(Widget* w) {
   cornerButton(w);
+  if (w->hovered) shell::setTooltip("Свернуть"_cp, nullptr, nullptr, nullptr);
   float x = static_cast<float>(w->x), y = static_cast<float>(w->y), wd = static_cast<float>(w->width);
   fill(x + wd * 0.25f, y + 3, wd * 0.5f, 2, 0.9f, 0.95f, 1.0f, 1.0f);
 }
@@ -458,6 +459,7 @@ void clickMinimiseButton(Widget*) { minimiseFromScreens(); }
 
 void drawQuitButton(Widget* w) {
   cornerButton(w);
+  if (w->hovered) shell::setTooltip("Выход"_cp, nullptr, nullptr, nullptr);
   float cx = static_cast<float>(w->x) + static_cast<float>(w->width) * 0.5f;
   float cy = static_cast<float>(w->y) + static_cast<float>(w->height) * 0.5f;
   float r = static_cast<float>(w->height < w->width ? w->height : w->width) * 0.28f;
@@ -477,7 +479,10 @@ void drawQuitButton(Widget* w) {
 void clickQuitButton(Widget*) { shell::shell.quitRequested = 1; }
 
 void drawEscButton(Widget* w) {
-  if (w->hovered) fillWidget(w, 0.2f, 0.3f, 0.5f, 0.6f);
+  if (w->hovered) {
+    fillWidget(w, 0.2f, 0.3f, 0.5f, 0.6f);
+    shell::setTooltip("Свернуть или выйти"_cp, nullptr, nullptr, nullptr);  // what the exit panel offers
+  }
   drawCaption(w, kButtonFont, "Esc", 0.5f, 0.5f, 0.7f, 1.0f);
 }
 

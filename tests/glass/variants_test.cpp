@@ -1,6 +1,7 @@
 // The field variants: grid sizes, obstacle layouts by stage, names.
 #include "glass_fixture.h"
 
+#include "support/random.h"
 #include "support/text.h"
 
 using namespace glass;
@@ -122,6 +123,28 @@ TEST_F(Variants, CampaignGlassHasLockedColouredCubesBetweenWalls) {
     int c3 = cellAt(*game.grid, r * 13 + 3), c9 = cellAt(*game.grid, r * 13 + 9);
     EXPECT_TRUE(c3 >= 5 && c3 <= 9 && c9 >= 2 && c9 <= 6) << r;
   }
+}
+
+// The chooser draws a variant's shape from a grid of its own: the same layout as the game's stage,
+// laid without drawing a random number or touching the running game.
+TEST_F(Variants, ShapeAloneIsTheStageLayoutAndLeavesTheGameAlone) {
+  for (int v = 1; v <= 6; ++v)
+    for (int s : {1, 2, 3, 5, 9}) {
+      std::vector<std::string> played = layout(v, s);
+      const int interval = game.fallInterval, target = game.stageTarget, stage = game.stage;
+      const std::vector<std::string> before = picture(*game.grid);
+      const uint64_t random = support::randomState.state;
+      GlassGrid shape;
+      initGrid(shape, variantWidth(v), variantHeight(v));
+      layOutVariantStage(shape, v, s);
+      EXPECT_EQ(picture(shape), played) << "variant " << v << " stage " << s;
+      EXPECT_EQ(support::randomState.state, random) << v;
+      EXPECT_EQ(picture(*game.grid), before) << v;
+      EXPECT_EQ(game.fallInterval, interval);
+      EXPECT_EQ(game.stageTarget, target);
+      EXPECT_EQ(game.stage, stage);
+      destroyGrid(shape);
+    }
 }
 
 TEST_F(Variants, Names) {

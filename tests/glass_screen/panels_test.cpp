@@ -1,10 +1,14 @@
 // The glass screen's panels in a running program: the stage result panel and its continue keys,
 // the variant chooser, and what each row of the settings menu does.
+#include <GL/gl.h>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "audio/audio.h"
 #include "gl_context.h"
 #include "glass/game.h"
+#include "glass/grid.h"
 #include "glass/menu.h"
 #include "glass/stages.h"
 #include "glass/top20.h"
@@ -110,6 +114,35 @@ TEST_F(GlassScreenProgram, ChooserCyclesAndStartsTheChosenVariant) {
   EXPECT_EQ(game.variant, chosen);
   EXPECT_EQ(game.chooserState, 2);
   EXPECT_EQ(game.stage, 1);
+}
+
+// The glass scene drawn into the back buffer, read back above the chooser panel.
+static std::vector<unsigned char> sceneAboveChooser() {
+  int W = shell::glWindow.windowWidth, H = shell::glWindow.windowHeight;
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  drawGlassScene();
+  int y = static_cast<int>(0.3 * H);
+  std::vector<unsigned char> pixels(static_cast<std::size_t>(W) * static_cast<std::size_t>(H - y) * 3);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, y, W, H - y, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
+}
+
+// Behind the chooser the glass shows the selected variant's empty shape, not the game left there.
+TEST_F(GlassScreenProgram, ChooserShowsTheSelectedShapeNotTheGameBehindIt) {
+  chooseMenuItem(kMenuChangeField);
+  frames(2);
+  ASSERT_EQ(glassView.chooserShown, 1);
+  std::vector<unsigned char> chosen = sceneAboveChooser();
+  GlassGrid& g = *game.grid;
+  for (int i = 0; i < g.cellCount; ++i)
+    if (cellAt(g, i) == kEmpty) setCell(g, i, 1 + i % 9);
+  game.figurePos = 2 * g.width + g.width / 2;
+  EXPECT_EQ(sceneAboveChooser(), chosen) << "the game's cubes and figure show through the chooser";
+  tap(game.chosenVariant == 1 ? platform::VK_RIGHT : platform::VK_LEFT);
+  EXPECT_NE(sceneAboveChooser(), chosen) << "another variant looks like the last one";
 }
 
 TEST_F(GlassScreenProgram, EverySettingsRowDoesWhatItSays) {

@@ -58,11 +58,13 @@ TEST(Top20Draw, MarkedRowAndSelectedKeyAreDrawnWhereTheStateSays) {
   ASSERT_EQ(top20.selectedKey, 13);
   constexpr int kPanelX = 100, kPanelY = 60, kPanelW = 600, kPanelH = 300;
   glass::drawNameEntry(kPanelX, kPanelY, kPanelW, kPanelH, 0);
-  // The keys' corners: row r, column c at (116 + 52c, 81 + 46(2 - r)), 48 x 42 pixels (the keys
-  // stand half a key's height above the panel's bottom).
-  auto keyCorner = [](int key) {
+  // The keys' corners: row r, column c at (116 + 52c, 75 + (h + 4)(2 - r)), 48 x h pixels: the
+  // three rows share what the prompt's line leaves of the panel between margins of 15 pixels.
+  const int keyHeight = (kPanelH - 2 * 15 - render::textHeight(0) - 3 * 4) / 3;
+  ASSERT_GT(keyHeight, 30);
+  auto keyCorner = [&](int key) {
     int row = (key - 1) / 11, column = (key - 1) % 11;
-    return pixelAt(kPanelX + 16 + column * 52 + 3, kPanelY + 21 + (2 - row) * 46 + 3);
+    return pixelAt(kPanelX + 16 + column * 52 + 3, kPanelY + 15 + (2 - row) * (keyHeight + 4) + 3);
   };
   Pixel selected = keyCorner(13), other = keyCorner(12), below = keyCorner(24);
   EXPECT_GT(selected.sum(), other.sum() + 60);

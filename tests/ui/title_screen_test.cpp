@@ -1,10 +1,13 @@
 // The title screen in the real game: a click on each variant button starts that variant, the
-// keyboard gets there too, Esc opens the exit panel and the corner strip minimises.
+// keyboard gets there too, Esc opens the exit panel, the corner strip minimises and its buttons
+// explain themselves.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "game_runner.h"
+#include "glass_screen/png_reader.h"
 
 using testing_support::GameRun;
 using testing_support::readDump;
@@ -83,6 +86,41 @@ TEST(TitleScreen, TheCornerMinimiseButtonMinimisesTheWindow) {
   auto dump = readDump(dir.read("d.txt"));
   EXPECT_EQ(dump["shell.windowActive"], "0");
   EXPECT_EQ(dump["ui.screen"], "heroChoice");
+}
+
+// The tooltip line over the notice strip at the bottom of the window: how far the band there is from
+// the band of a frame with the pointer over nothing.
+long tooltipBandChange(const RgbImage& shot, const RgbImage& bare) {
+  long change = 0;
+  for (int y = 558; y < 594; ++y)
+    for (int x = 120; x < 680; ++x)
+      for (int c = 0; c < 3; ++c) change += std::abs(shot.at(x, y)[c] - bare.at(x, y)[c]);
+  return change;
+}
+
+RgbImage titleWithPointerAt(int x, int y) {
+  TempDir dir;
+  const std::string script =
+      "5 move " + std::to_string(x) + " " + std::to_string(y) + "\n30 screenshot shot.png\n31 quit\n";
+  GameRun run = runGame(dir, {"--frame-ms", "16", "--seed", "3"}, script);
+  RgbImage shot;
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(readPng(dir.file("shot.png"), shot));
+  return shot;
+}
+
+TEST(TitleScreen, TheCornerStripButtonsHaveTooltipsAsTheOtherButtons) {
+  RgbImage bare = titleWithPointerAt(30, 300);  // the sky left of the cards
+  ASSERT_EQ(bare.width, 800);
+  struct Case {
+    const char* what;
+    int x, y;
+  };
+  for (Case c : {Case{"variant button", 480, 483}, Case{"Esc", 740, 9}, Case{"minimise", 766, 9}, Case{"quit", 788, 9}}) {
+    RgbImage shot = titleWithPointerAt(c.x, c.y);
+    ASSERT_EQ(shot.width, 800) << c.what;
+    EXPECT_GT(tooltipBandChange(shot, bare), 560L * 36 * 20) << c.what << ": no tooltip over the notice strip";
+  }
 }
 
 }  // namespace
