@@ -47,21 +47,12 @@ struct TempDir {
   }
 };
 
-// Runs the game in dir with the arguments; the script text, when given, is written to script.txt
-// and passed with --script. env is put before the command as it stands ("VAR=value ...").
-inline GameRun runGame(const TempDir& dir, const std::vector<std::string>& args, const std::string& script = "",
-                       const std::string& env = "") {
-  std::string command = "cd '" + dir.path + "' && " + env + " '" + BROVKA_BINARY + "'";
-  if (!script.empty()) {
-    dir.write("script.txt", script);
-    command += " --script script.txt";
-  }
-  for (const std::string& a : args) command += " '" + a + "'";
-  command += " 2>&1";
+// Runs a shell command and gathers what it prints. The leak checker's own thread-stopping at exit
+// now and then crashes on a thread of the system libraries ("LeakSanitizer has encountered a fatal
+// error"): that is the tool failing, not a finding, so such a run is made again. Runs are
+// deterministic, so a real fault repeats.
+inline GameRun runCommand(const std::string& command) {
   GameRun run;
-  // The leak checker's own thread-stopping at exit now and then crashes on a thread of the system
-  // libraries ("LeakSanitizer has encountered a fatal error"): that is the tool failing, not a
-  // finding, so such a run is made again. Runs are deterministic, so a real fault repeats.
   for (int attempt = 0; attempt < 3; ++attempt) {
     run = GameRun{};
     FILE* p = popen(command.c_str(), "r");
@@ -73,6 +64,20 @@ inline GameRun runGame(const TempDir& dir, const std::vector<std::string>& args,
     if (run.output.find("LeakSanitizer has encountered a fatal error") == std::string::npos) break;
   }
   return run;
+}
+
+// Runs the game in dir with the arguments; the script text, when given, is written to script.txt
+// and passed with --script. env is put before the command as it stands ("VAR=value ...").
+inline GameRun runGame(const TempDir& dir, const std::vector<std::string>& args, const std::string& script = "",
+                       const std::string& env = "") {
+  std::string command = "cd '" + dir.path + "' && " + env + " '" + BROVKA_BINARY + "'";
+  if (!script.empty()) {
+    dir.write("script.txt", script);
+    command += " --script script.txt";
+  }
+  for (const std::string& a : args) command += " '" + a + "'";
+  command += " 2>&1";
+  return runCommand(command);
 }
 
 // A dump as a map from "record.field" to the rest of its line.

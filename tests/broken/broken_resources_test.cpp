@@ -288,19 +288,7 @@ const char kScript[] =
 testing_support::GameRun runCase(const std::string& root, const std::string& work) {
   std::ofstream(work + "/script.txt") << kScript;
   std::string command = "cd '" + work + "' && '" + root + "/bin/brovka' --seed 3 --frame-ms 16 --script script.txt 2>&1";
-  testing_support::GameRun run;
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    run = testing_support::GameRun{};
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return run;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) run.output.append(buffer, n);
-    int status = pclose(p);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    // The leak checker's own rare crash at exit is the tool failing, not a finding (see game_runner.h).
-    if (run.output.find("LeakSanitizer has encountered a fatal error") == std::string::npos) break;
-  }
-  return run;
+  return testing_support::runCommand(command);
 }
 
 std::vector<std::string> messageBoxes(const std::string& output) {
