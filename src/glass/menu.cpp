@@ -19,7 +19,6 @@
 #include "render/text.h"
 #include "render/textures.h"
 #include "platform/win.h"
-#include "shell/gestures.h"
 #include "shell/input.h"
 #include "shell/shell.h"
 #include "shell/window.h"
@@ -44,7 +43,6 @@ void showSettingsMenu(bool shown) {
   if (ui::screens.settingsMenu) ui::screens.settingsMenu->visible = shown ? 1 : 0;
   if (ui::screens.exitPanel) ui::screens.exitPanel->visible = shown ? 1 : 0;
   glassView.menuOpen = settingsMenuShown() ? 1 : 0;
-  shell::gesturePad.pinOff = glassView.menuOpen;
 }
 
 void pauseSettlingSound() {

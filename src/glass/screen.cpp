@@ -91,8 +91,6 @@ void applyGlassPanelVisibility() {
   if (glassView.menuOpen && !wasOpen) pauseSettlingSound();
   if (!glassView.menuOpen) settingsMenuClosed();
   glassView.darkGlass = ui::screens.darkGlass;
-  // The menu is chosen with a free pointer; in play the gesture pad holds the cursor in the corner.
-  shell::gesturePad.pinOff = glassView.menuOpen;
 }
 
 static bool pointerInside(int x, int y, int w, int h) {

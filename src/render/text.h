@@ -33,7 +33,7 @@ int loadFonts(const char* directory, int windowWidth, int windowHeight);
 // The sheet files loadFonts would read for that window height, in table order (none when the
 // table is missing or broken).
 std::vector<std::string> fontSheetFiles(const char* directory, int windowHeight);
-// Decodes a font sheet (a TGA file) straight into luminance and alpha pairs, two bytes a pixel
+// Decodes a font sheet (a TGA file) and packs it into luminance and alpha pairs, two bytes a pixel
 // (bitsPerPixel 16), as its texture takes it; pixels null when the file is refused.
 DecodedImage decodeFontSheet(const uint8_t* bytes, std::size_t length);
 // Deletes the fonts' textures.

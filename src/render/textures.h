@@ -47,8 +47,9 @@ struct TextureListEntry {
 // Reads the entries of a texture list in file order: line 2 the count (at most 501, the rest of the
 // line ignored), then four lines an entry (a comment, the slot, the file name, the mode). Stops
 // after the first entry that is not whole and after one naming a slot an earlier entry named (it
-// holds only its slot), as loading stops there. False when the file cannot be opened or line 2 holds no number. The list
-// loader and the start-up worker both read the list through this, so they agree on every entry.
+// holds only its slot), as loading stops there. False when the file cannot be opened or line 2
+// holds no number. The list loader and the start-up worker both read the list through this, so
+// they agree on every entry.
 bool readTextureList(const char* listFileName, std::vector<TextureListEntry>& entries);
 // Loads every entry of the list into table; 1 when all loaded, 0 at the first failure (the slots
 // loaded so far stay).

@@ -60,7 +60,8 @@ struct GesturePad {
   GestureHandler wheelForwardHandler = nullptr;
   int pinX = 1;
   int pinY = 1;
-  int pinOff = 0;  // 1 while a panel takes the pointer (the glass's settings menu): the cursor moves freely
+  int pinOff = 0;  // 1 while a panel takes the pointer (the glass's settings menu): the cursor moves freely;
+                   // each screen's frame sets it before the step
   WheelState wheel;
 };
 extern GesturePad gesturePad;

@@ -214,6 +214,8 @@ void glassScreenFrame(int inputFocus) {
   if (inputFocus == 1) {
     tickFrameClock();
     readCursor();
+    // The menu is chosen with a free pointer; in play the pad holds the cursor in the corner.
+    gesturePad.pinOff = glass::settingsMenuShown() ? 1 : 0;
     runGestureStep(gesturePad, tickCount(), wheelBackThisFrame, wheelForwardThisFrame);
     evaluateAllActions();
     applyGlassGestureSignals();
@@ -253,7 +255,10 @@ void campaignScreenFrame() {
   tickFrameClockScaled();
   readCursor();
   tooltip.rememberedCursorY = shell.cursorY;
-  if (shell.freeHandMode == 1) runGestureStep(gesturePad, tickCount(), wheelBackThisFrame, wheelForwardThisFrame);
+  if (shell.freeHandMode == 1) {
+    gesturePad.pinOff = 0;  // the title screen has no panel that frees the pointer
+    runGestureStep(gesturePad, tickCount(), wheelBackThisFrame, wheelForwardThisFrame);
+  }
   evaluateAllActions();
   ui::readFrameInput();
   ui::handleExitPanel();

@@ -31,6 +31,14 @@ std::string clickVariant(int v, int f) {
   return s.str();
 }
 
+// Script lines that press both mouse buttons at frame down and let them go at frame up: the pause.
+std::string bothButtons(int down, int up) {
+  std::ostringstream s;
+  s << down << " button left down\n" << down << " button right down\n" << up << " button left up\n" << up
+    << " button right up\n";
+  return s.str();
+}
+
 std::vector<int> ints(const std::string& text) {
   std::vector<int> v;
   std::istringstream in(text);
@@ -234,8 +242,7 @@ TEST(GlassScreen, TheMouseInTheSettingsMenu) {
   };
   for (const Case& c : cases) {
     TempDir dir;
-    std::string script = clickVariant(1, 5) + "40 button left down\n40 button right down\n43 button left up\n"
-                         "43 button right up\n" + c.input + "120 dump menu.txt\n121 quit\n";
+    std::string script = clickVariant(1, 5) + bothButtons(40, 43) + c.input + "120 dump menu.txt\n121 quit\n";
     GameRun run = runGame(dir, {"--frame-ms", "16"}, script);
     ASSERT_EQ(run.exitCode, 0) << c.what << "\n" << run.output;
     auto menu = readDump(dir.read("menu.txt"));
@@ -246,10 +253,8 @@ TEST(GlassScreen, TheMouseInTheSettingsMenu) {
 // Closing the menu with both buttons: the figure does not also step half a second later.
 TEST(GlassScreen, BothButtonsThatCloseTheMenuMoveNothing) {
   TempDir dir;
-  std::string script = clickVariant(1, 5) +
-                       "40 button left down\n40 button right down\n43 button left up\n43 button right up\n"
-                       "60 button left down\n60 button right down\n63 button left up\n63 button right up\n"
-                       "64 dump closed.txt\n120 dump later.txt\n121 quit\n";
+  std::string script =
+      clickVariant(1, 5) + bothButtons(40, 43) + bothButtons(60, 63) + "64 dump closed.txt\n120 dump later.txt\n121 quit\n";
   GameRun run = runGame(dir, {"--frame-ms", "16"}, script);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   auto closed = readDump(dir.read("closed.txt"));
@@ -259,4 +264,30 @@ TEST(GlassScreen, BothButtonsThatCloseTheMenuMoveNothing) {
   ASSERT_GT(width, 0);
   // The figure falls meanwhile: its column is what a stray click would change.
   EXPECT_EQ(std::atoi(later["glass.figurePos"].c_str()) % width, std::atoi(closed["glass.figurePos"].c_str()) % width);
+}
+
+// With the free-hand switch on, the pad holds the pointer in the corner on both screens, and the
+// settings menu frees it only while it is open: back on the title screen through the menu's row,
+// the pointer is held again wherever the mouse goes.
+TEST(GlassScreen, TheMenuFreesThePointerOnlyWhileOpen) {
+  TempDir dir;
+  // The switch is clicked and stays selected; Down twice reaches the variant buttons, Enter starts
+  // the first. Esc opens the menu, Up twice wraps round to the title-screen row, Enter takes it.
+  std::string script =
+      "5 move 716 290\n7 button left down\n8 button left up\n60 key down VK_DOWN\n61 key up VK_DOWN\n"
+      "70 key down VK_DOWN\n71 key up VK_DOWN\n80 key down VK_RETURN\n81 key up VK_RETURN\n120 dump play.txt\n"
+      "130 key down VK_ESCAPE\n131 key up VK_ESCAPE\n140 key down VK_UP\n141 key up VK_UP\n150 key down VK_UP\n"
+      "151 key up VK_UP\n160 move 700 500\n162 dump menu.txt\n170 key down VK_RETURN\n171 key up VK_RETURN\n"
+      "200 move 400 300\n210 dump title.txt\n211 quit\n";
+  GameRun run = runGame(dir, {"--frame-ms", "16"}, script);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  auto play = readDump(dir.read("play.txt"));
+  auto menu = readDump(dir.read("menu.txt"));
+  auto title = readDump(dir.read("title.txt"));
+  ASSERT_EQ(play["shell.freeHandMode"], "1");
+  ASSERT_EQ(play["shell.glassScreenActive"], "1");
+  EXPECT_EQ(menu["glass.view.menuOpen"], "1");
+  EXPECT_EQ(menu["shell.cursorX"] + " " + menu["shell.cursorY"], "700 100");  // y up, away from the rows
+  ASSERT_EQ(title["shell.glassScreenActive"], "0");
+  EXPECT_EQ(title["shell.cursorX"] + " " + title["shell.cursorY"], play["shell.cursorX"] + " " + play["shell.cursorY"]);
 }

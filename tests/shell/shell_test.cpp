@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "audio/audio.h"
 #include "game_runner.h"
 #include "gl_context.h"
 #include "platform/platform.h"
-#include "audio/audio.h"
 #include "render/prefetch.h"
 #include "render/textures.h"
 #include "shell/harness.h"
