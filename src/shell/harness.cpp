@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "audio/audio.h"
+#include "campaign/dump.h"
 #include "glass/game.h"
 #include "glass/view.h"
 #include "glass/top20.h"
@@ -313,6 +314,7 @@ void writeDump(FILE* file) {
   glass::dumpGlassView(w);
   glass::dumpTop20(w);
   ui::dumpScreens(w);
+  campaign::writeCampaignDump(w);
 }
 
 bool writeDumpFile(const char* path) {

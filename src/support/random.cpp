@@ -3,6 +3,7 @@
 namespace support {
 
 RandomState randomState;
+RandomSource randomSource = nullptr;
 
 // PCG32 (O'Neill's permuted congruential generator): small, fast and well distributed.
 static constexpr uint64_t kMultiplier = 6364136223846793005ULL;
@@ -25,6 +26,7 @@ uint32_t nextRandom() {
 }
 
 int randomInRange(int lo, int hi) {
+  if (randomSource) return randomSource(lo, hi);
   int64_t span = static_cast<int64_t>(hi) - lo + 1;
   if (span <= 0) return lo;
   return static_cast<int>(lo + static_cast<int64_t>(nextRandom()) % span);

@@ -17,4 +17,9 @@ uint32_t nextRandom();
 // lo + (r mod (hi - lo + 1)); lo when the range is empty (hi < lo).
 int randomInRange(int lo, int hi);
 
+// A source that answers randomInRange in place of the generator while set (tests give a scripted
+// sequence so that every branch of a random table is reached by name). Null = the generator.
+using RandomSource = int (*)(int lo, int hi);
+extern RandomSource randomSource;
+
 }  // namespace support

@@ -64,8 +64,7 @@ const char* variantTooltip(int variant) {
 
 // ---- seams to the modules that act on the clicks ------------------------------------------------
 
-// The campaign takes the chosen hero and starts its warm-up glass; until it is in, a card does nothing.
-static void chooseHero(int) {}
+ScreenHooks screenHooks;
 
 // Binds a picture of the texture table; false when the slot holds none (then flat colours are drawn).
 static bool bindPicture(int slot) {
@@ -406,7 +405,9 @@ void drawHeroName(Widget* w) {
   drawCaption(w, kHeroNameFont, heroName(w->index), 1.0f, 1.0f, 0.0f, 1.0f);
 }
 
-void clickHeroCard(Widget* w) { chooseHero(w->index); }
+void clickHeroCard(Widget* w) {
+  if (screenHooks.chooseHero) screenHooks.chooseHero(w->index);
+}
 
 void drawVariantButton(Widget* w) {
   bool hot = w->hovered != 0;

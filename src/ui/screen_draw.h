@@ -9,6 +9,13 @@
 
 namespace ui {
 
+// What the title screen's clicks ask of the modules above it: the campaign takes a hero card
+// (1..5) and starts its warm-up glass. Null = the card does nothing.
+struct ScreenHooks {
+  void (*chooseHero)(int card) = nullptr;
+};
+extern ScreenHooks screenHooks;
+
 // The hero choice (title) screen.
 void drawTitleBackground(Widget* w);
 void drawTitleBar(Widget* w);
