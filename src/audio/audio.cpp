@@ -29,6 +29,11 @@ static constexpr float kSourceSideOffset = 0.1f;  // left and right of the centr
 // The name the game asks for stands for the system's default device here.
 static constexpr const char* kDeviceName = "DirectSound3D";
 
+// The listener's gain at full volume: the start-up value until the first unmute, then the unmuted one.
+static float fullVolumeGain = kStartListenerGain;
+
+static float listenerGain() { return fullVolumeGain * static_cast<float>(sound.volumePercent) / 100.0f; }
+
 static ALCdevice* device() { return static_cast<ALCdevice*>(sound.device); }
 static ALCcontext* context() { return static_cast<ALCcontext*>(sound.context); }
 
@@ -108,7 +113,8 @@ static int openDevice(bool* reported) {
   }
   placeListener();
   alGetError();
-  alListenerf(AL_GAIN, kStartListenerGain);
+  fullVolumeGain = kStartListenerGain;
+  alListenerf(AL_GAIN, listenerGain());
   alDopplerFactor(kDopplerFactor);
   alSpeedOfSound(kSpeedOfSoundMps);
   return 1;
@@ -265,11 +271,19 @@ void toggleMute() {
   if (sound.soundEnabled == 0) return;
   if (sound.soundMuted == 1) {
     sound.soundMuted = 0;
-    alListenerf(AL_GAIN, kUnmutedListenerGain);
+    fullVolumeGain = kUnmutedListenerGain;
+    alListenerf(AL_GAIN, listenerGain());
   } else {
     sound.soundMuted = 1;
     alListenerf(AL_GAIN, 0.0f);
   }
+}
+
+void setVolume(int percent) {
+  if (percent < 0) percent = 0;
+  if (percent > 100) percent = 100;
+  sound.volumePercent = (percent + kVolumeStepPercent / 2) / kVolumeStepPercent * kVolumeStepPercent;
+  if (sound.soundEnabled && !sound.soundMuted) alListenerf(AL_GAIN, listenerGain());
 }
 
 void shutdownSound() {
@@ -287,6 +301,7 @@ void shutdownSound() {
 void dumpSound(support::DumpWriter& w) {
   support::dumpInt(w, "sound.soundEnabled", sound.soundEnabled);
   support::dumpInt(w, "sound.soundMuted", sound.soundMuted);
+  support::dumpInt(w, "sound.volumePercent", sound.volumePercent);
   int loaded = 0;
   for (unsigned buffer : sound.soundBuffers) loaded += buffer != 0;
   support::dumpInt(w, "sound.buffers", loaded);

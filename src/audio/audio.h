@@ -18,6 +18,7 @@ struct SoundState {
   unsigned sourceLeft = 0;
   unsigned sourceRight = 0;
   int soundMuted = 0;
+  int volumePercent = 100;  // the volume row of the settings menu: 0..100 in steps of 10
   void* device = nullptr;   // ALCdevice
   void* context = nullptr;  // ALCcontext
 };
@@ -48,8 +49,12 @@ void attachBuffer(unsigned& source, int soundNumber);
 // Stops and deletes source if it exists; the name becomes 0 in every case.
 void deleteSource(unsigned& source);
 void stopAllSounds();
-// Listener gain 0 when muting, 0.95 when unmuting.
+// Listener gain 0 when muting, 0.95 (times the volume) when unmuting.
 void toggleMute();
+// The volume, 0..100 %, rounded to a step of 10 and clamped: the listener's gain is its full
+// value (0.9 at start, 0.95 after an unmute) times the volume, and stays 0 while muted.
+void setVolume(int percent);
+inline constexpr int kVolumeStepPercent = 10;
 // Deletes sources and buffers and closes the device.
 void shutdownSound();
 

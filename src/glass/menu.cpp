@@ -73,10 +73,19 @@ void finishSettingsTextEntry() {
 // a table already reset stays as it is).
 static bool changesInPlace(int item) {
   return item == kMenuTurnDirection || item == kMenuMovement || item == kMenuGhost || item == kMenuDarkGlass ||
-         item == kMenuSound || (item == kMenuResetTable && !top20.resetDone);
+         item == kMenuSound || item == kMenuVolume || (item == kMenuResetTable && !top20.resetDone);
+}
+
+// The volume steps up by 10 % and goes round from 100 % to silence.
+static void stepVolume(int steps, bool wrap) {
+  int v = audio::sound.volumePercent + steps * audio::kVolumeStepPercent;
+  if (wrap && v > 100) v = 0;
+  audio::setVolume(v);
 }
 
 void chooseMenuItem(int item) {
+  // The volume's ting sounds at the new volume.
+  if (item == kMenuVolume) stepVolume(1, true);
   if (changesInPlace(item)) playEventSound(kMenuChangeSound, 0.7f, 1.0f);
   switch (item) {
     case kMenuContinue:
@@ -158,6 +167,12 @@ void stepSettingsMenu(bool left, bool right, bool turn, bool up, bool down, bool
     closeSettingsMenu();
     return;
   }
+  if (settingsMenu.selected == kMenuVolume && (left || right)) {
+    int before = audio::sound.volumePercent;
+    stepVolume(left ? -1 : 1, false);
+    if (audio::sound.volumePercent != before) playEventSound(kMenuChangeSound, 0.7f, 1.0f);
+    left = right = false;
+  }
   int before = settingsMenu.selected;
   if (left || up) settingsMenu.selected = (settingsMenu.selected + kMenuItemCount - 1) % kMenuItemCount;
   else if (right || down) settingsMenu.selected = (settingsMenu.selected + 1) % kMenuItemCount;
@@ -185,6 +200,9 @@ const char* menuItemText(int item, char* buffer, int size) {
       if (!audio::sound.soundEnabled) text = "звук: нет устройства"_cp;
       else text = audio::sound.soundMuted ? "звук: выключен"_cp : "звук: включён"_cp;
       break;
+    case kMenuVolume:
+      std::snprintf(buffer, static_cast<std::size_t>(size), "%s %d%%", "громкость:"_cp, audio::sound.volumePercent);
+      return buffer;
     case kMenuPlayerName:
       if (shell::textEntryActive()) {
         std::snprintf(buffer, static_cast<std::size_t>(size), "%s%s_", "имя: "_cp, shell::textEntry.entryText.c_str());

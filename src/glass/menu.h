@@ -11,6 +11,7 @@ enum MenuItem : int {
   kMenuGhost,
   kMenuDarkGlass,
   kMenuSound,
+  kMenuVolume,
   kMenuPlayerName,
   kMenuChangeField,
   kMenuResetTable,
@@ -38,7 +39,7 @@ void closeSettingsMenu();
 // The menu has closed (so the next opening starts afresh).
 inline void settingsMenuClosed() { settingsMenu.wasOpen = 0; }
 // One frame of the open menu: left/right and the selection keys up/down move between rows, turn or
-// press changes the selected row's option.
+// press changes the selected row's option. On the volume row left/right turn the volume down/up.
 void stepSettingsMenu(bool left, bool right, bool turn, bool up, bool down, bool press);
 // Carries out the selected row.
 void chooseMenuItem(int item);

@@ -21,6 +21,7 @@
 #include "shell/gestures.h"
 #include "shell/input.h"
 #include "shell/labels.h"
+#include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/window.h"
 #include "support/random.h"
@@ -291,6 +292,7 @@ void runFrame(int inputFocus) {
   }
   if (shell.glassScreenActive) glassScreenFrame(inputFocus);
   else campaignScreenFrame();
+  saveSettingsWhenChanged();
 }
 
 // ---- main loop ----------------------------------------------------------------------------------
@@ -337,6 +339,7 @@ void runLoopIteration() {
 }
 
 static void shutDown() {
+  saveSettingsWhenChanged();
   audio::stopAllSounds();
   audio::shutdownSound();
   killGLWindow();
@@ -359,6 +362,7 @@ int runProgram() {
   noteStartupStep("sound");
   glass::setUpGlassScreen();
   setUpGame();
+  loadSettings();
   noteStartupStep("game");
   shell.windowActive = 1;
   showCursor(false);

@@ -139,6 +139,26 @@ TEST_F(Sources, MuteTogglesListenerGainAndUnmutesTo095) {
   EXPECT_FLOAT_EQ(0.95f, listenerGain());
 }
 
+// The volume scales the listener's full gain in steps of 10 %; muting still silences it and
+// unmuting brings back the volume, not full gain.
+TEST_F(Sources, VolumeScalesTheListenerGainInStepsOfTen) {
+  EXPECT_EQ(100, sound.volumePercent);
+  EXPECT_FLOAT_EQ(0.9f, listenerGain());
+  const struct {
+    int asked, kept;
+  } steps[] = {{50, 50}, {47, 50}, {44, 40}, {-5, 0}, {130, 100}, {0, 0}, {70, 70}};
+  for (const auto& s : steps) {
+    audio::setVolume(s.asked);
+    EXPECT_EQ(s.kept, sound.volumePercent) << s.asked;
+    EXPECT_FLOAT_EQ(0.9f * static_cast<float>(s.kept) / 100.0f, listenerGain()) << s.asked;
+  }
+  audio::toggleMute();
+  audio::setVolume(30);
+  EXPECT_FLOAT_EQ(0.0f, listenerGain()) << "a volume step while muted is heard";
+  audio::toggleMute();
+  EXPECT_FLOAT_EQ(0.95f * 0.3f, listenerGain());
+}
+
 TEST_F(Sources, AttachCreatesAMissingSourceAndStopAllDeletesThem) {
   unsigned extra = 0;
   audio::attachBuffer(extra, 4);
