@@ -30,8 +30,10 @@ void frostedFace(Canvas& c, Rgba top, Rgba bottom, Rgba rim, float radius, float
 
 }  // namespace
 
+// Opaque inside its rim: the glass screen's panels stand over the cubes, and text over a see-through
+// ground is hard to read.
 void paintPanel(Canvas& c) {
-  frostedFace(c, hex(0x1F3370, 0.95f), hex(0x0B1436, 0.97f), hex(0xA8D4FF), 14.0f, 3.0f, 41);
+  frostedFace(c, hex(0x1F3370, 1.0f), hex(0x0B1436, 1.0f), hex(0xA8D4FF), 14.0f, 3.0f, 41);
 }
 
 void paintButton(Canvas& c, bool lit) {

@@ -1,6 +1,9 @@
-// The glass screen's texts and panels: key hints, score and progress, the chain, the stage and
-// game result panel with its histograms, the field-variant chooser, the Top-20 table and the
-// name entry, and the bevelled frames around the panels.
+// The glass screen's texts and panels, each drawn by its widget from the widget's own rectangle:
+// key hints, score and progress, the chain, the stage and game result panel with its histograms,
+// the live columns beside the well, the field-variant chooser and the stored pieces' hint; and the
+// panels' ground and frame that the table, the letter grid and the menu share.
+#include "glass/hud.h"
+
 #include <GL/gl.h>
 
 #include <cstdio>
@@ -12,6 +15,7 @@
 #include "glass/hooks.h"
 #include "glass/menu.h"
 #include "glass/top20.h"
+#include "glass/top20_draw.h"
 #include "glass/variants.h"
 #include "glass/view.h"
 #include "platform/win.h"
@@ -21,9 +25,7 @@
 #include "render/text.h"
 #include "render/textures.h"
 #include "shell/actions.h"
-#include "shell/input.h"
 #include "shell/labels.h"
-#include "shell/shell.h"
 #include "shell/window.h"
 #include "support/text.h"
 #include "ui/screens.h"
@@ -31,60 +33,41 @@
 
 namespace glass {
 
-// A rectangle given as fractions of the window, resolved to pixels (x, y lower-left).
-struct Box {
-  int x, y, w, h;
-};
-
-static Box windowBox(double fx, double fy, double fw, double fh) {
-  int W = shell::glWindow.windowWidth, H = shell::glWindow.windowHeight;
-  return Box{static_cast<int>(fx * W), static_cast<int>(fy * H), static_cast<int>(fw * W), static_cast<int>(fh * H)};
-}
-
-static Box inside(const Box& b, double fx, double fy, double fw, double fh) {
-  return Box{b.x + static_cast<int>(fx * b.w), b.y + static_cast<int>(fy * b.h), static_cast<int>(fw * b.w),
-             static_cast<int>(fh * b.h)};
-}
-
-// The panels of the glass screen, window-relative.
-static Box resultsPanel() { return windowBox(0.01, 0.25, 0.67, 0.65); }
-static Box chooserPanel() { return windowBox(0.03, 0.03, 0.67, 0.24); }  // clear of the table panel
-static Box tablePanel() { return windowBox(0.72, 0.02, 0.265, 0.94); }
-// The name entry stands in the strip under the result panel, clear of it: both panels' frames reach
-// 0.012 H outside them, and a gap is left between the two.
-static Box letterGridPanel() { return windowBox(0.25, 0.014, 0.72, 0.2); }
+static constexpr double kBevelOfWindowH = 0.012;  // width of the panels' bevelled frames
+static constexpr float kSmallestTextScale = 0.6f;  // a fitted line is not drawn smaller than this
+static constexpr int kHintFont = 11;
+static constexpr int kLiveColumnGapPx = 4;  // between a live column and the well's wall
+// The histogram columns' label cells run from 8 (the top row) down to 0. The result panel's
+// columns carry their head in cell 8 and bucket k in cell 7 - k; the live columns have no head.
+static constexpr int kTopHistogramCell = 8;
 
 static void colour(float r, float g, float b, float a = 1.0f) { glColor4f(r, g, b, a); }
 
-static void text(const char* s, int font, int x, int y) { render::drawText(s, font, x, y, nullptr, nullptr, 0, 0); }
+// ---- shared pieces ------------------------------------------------------------------------------
 
-// Centred horizontally in the box, the line box's bottom on its bottom edge lifted to the middle.
-static void textCentred(const char* s, int font, const Box& b) {
-  int tw = render::textWidth(s, font);
-  int th = render::textHeight(font);
-  text(s, font, b.x + (b.w - tw) / 2, b.y + (b.h - th) / 2);
+static float fitScale(const char* text, int font, int width) {
+  int tw = render::textWidth(text, font);
+  if (tw <= width || tw <= 0) return 1.0f;
+  float scale = static_cast<float>(width) / static_cast<float>(tw);
+  return scale < kSmallestTextScale ? kSmallestTextScale : scale;
 }
 
-static void textLeft(const char* s, int font, const Box& b) {
-  int th = render::textHeight(font);
-  text(s, font, b.x, b.y + (b.h - th) / 2);
+void drawFittedText(int x, int y, int width, int height, const char* text, int font, TextAlign align) {
+  if (!text || !text[0]) return;
+  float scale = fitScale(text, font, width);
+  int tw = render::textWidthScaled(text, font, scale), th = render::textHeightScaled(font, scale);
+  int at = x;
+  if (align == TextAlign::centre) at = x + (width - tw) / 2;
+  else if (align == TextAlign::right) at = x + width - tw;
+  render::drawTextScaled(text, font, scale, at, y + (height - th) / 2, nullptr, nullptr, 0, 0);
 }
 
-// A dark veil under a line of small text, as wide as the text: the stage pictures have bright
-// snow where the hints stand, and light text on it cannot be read.
-static void textVeil(const char* s, int font, int x, int y) {
-  int tw = render::textWidth(s, font), th = render::textHeight(font);
-  if (tw <= 0 || th <= 0) return;
-  int pad = th / 3 + 1;
-  render::beginOrtho2D(0, static_cast<float>(shell::glWindow.windowWidth), 0,
-                       static_cast<float>(shell::glWindow.windowHeight));
-  render::drawVeil(0.02f, 0.04f, 0.12f, 0.6f, static_cast<float>(x - pad), static_cast<float>(y - pad / 2),
-                   static_cast<float>(tw + 2 * pad), static_cast<float>(th + pad));
-  render::setBlendMode(0);
-  render::endOrtho2D();
+void drawFittedText(const ui::Widget* w, const char* text, int font, TextAlign align) {
+  if (w) drawFittedText(w->x, w->y, w->width, w->height, text, font, align);
 }
 
-static void panelBack(const Box& b, float alpha) {
+void drawPanelGround(const ui::Widget* w, float alpha) {
+  if (!w) return;
   render::setBlendMode(38);
   if (render::textureTable.slots[render::kSlotPanel].glName) {
     render::bindTexture(render::kSlotPanel);
@@ -93,52 +76,43 @@ static void panelBack(const Box& b, float alpha) {
     glDisable(GL_TEXTURE_2D);
     colour(0.05f, 0.1f, 0.25f, alpha);
   }
-  render::drawQuad(static_cast<float>(b.x), static_cast<float>(b.y), static_cast<float>(b.w), static_cast<float>(b.h),
-                   1);
+  render::drawQuad(static_cast<float>(w->x), static_cast<float>(w->y), static_cast<float>(w->width),
+                   static_cast<float>(w->height), 1);
   glDisable(GL_TEXTURE_2D);
-}
-
-static constexpr double kBevelOfWindowH = 0.012;  // width of the panels' bevelled frames
-
-static void bevel(const Box& b) {
-  int H = shell::glWindow.windowHeight;
-  unsigned char end[3] = {127, 127, 127}, mid[3] = {0, 0, 0};
-  render::setBlendMode(38);
-  render::bindTexture(render::kSlotBevel);
-  render::drawBevelFrame(nullptr, static_cast<float>(b.x), static_cast<float>(b.y), static_cast<float>(b.w),
-                         static_cast<float>(b.h), static_cast<float>(H * kBevelOfWindowH), 1, end, mid);
-  glDisable(GL_TEXTURE_2D);
-}
-
-static bool tableShown() { return glassTableShown(); }
-
-// Step 8 of the glass frame, inside the 2D mode: the panels' backs, their bevelled frames and the
-// stage progress bar.
-void drawGlassPanelFrames() {
-  if (glassView.resultShown) panelBack(resultsPanel(), 0.88f);
-  if (glassView.chooserShown) panelBack(chooserPanel(), 0.88f);
-  if (tableShown()) panelBack(tablePanel(), 1.0f);  // opaque: the moon of the sky behind would show through the rows
-  if (letterGridShown()) panelBack(letterGridPanel(), 0.92f);
-  if (glassView.resultShown) bevel(resultsPanel());
-  if (glassView.chooserShown) bevel(chooserPanel());
-  if (tableShown()) bevel(tablePanel());
-  if (letterGridShown()) bevel(letterGridPanel());
-  if (!glassView.chooserShown && !tableShown() && !glassView.resultShown) {  // with the play HUD
-    Box bar = windowBox(0.64, 0.56, 0.2, 0.021);
-    render::setBlendMode(38);
-    glDisable(GL_TEXTURE_2D);
-    colour(0.1f, 0.15f, 0.3f, 0.8f);
-    render::drawQuad(static_cast<float>(bar.x), static_cast<float>(bar.y), static_cast<float>(bar.w),
-                     static_cast<float>(bar.h), 1);
-    int p = stageProgress();
-    if (p > 100) p = 100;
-    if (p > 0)
-      render::drawColourGradientH(0.3f, 0.85f, 1.0f, 0.6f, 1.0f, static_cast<float>(bar.x), static_cast<float>(bar.y),
-                                  static_cast<float>(bar.w * p / 100), static_cast<float>(bar.h), 1);
-  }
   render::setBlendMode(0);
   colour(1, 1, 1);
 }
+
+void drawPanelFrame(const ui::Widget* w) {
+  if (!w) return;
+  unsigned char end[3] = {127, 127, 127}, mid[3] = {0, 0, 0};
+  render::setBlendMode(38);
+  render::bindTexture(render::kSlotBevel);
+  render::drawBevelFrame(nullptr, static_cast<float>(w->x), static_cast<float>(w->y), static_cast<float>(w->width),
+                         static_cast<float>(w->height),
+                         static_cast<float>(shell::glWindow.windowHeight * kBevelOfWindowH), 1, end, mid);
+  glDisable(GL_TEXTURE_2D);
+  render::setBlendMode(0);
+  colour(1, 1, 1);
+}
+
+// A dark veil under a line of small text, as wide as the text: the stage pictures have bright
+// snow where the hints stand, and light text on it cannot be read.
+static void textVeil(const ui::Widget* w, const char* text, int font, TextAlign align) {
+  float scale = fitScale(text, font, w->width);
+  int tw = render::textWidthScaled(text, font, scale), th = render::textHeightScaled(font, scale);
+  if (tw <= 0 || th <= 0) return;
+  int x = align == TextAlign::centre ? w->x + (w->width - tw) / 2 : w->x;
+  int y = w->y + (w->height - th) / 2;
+  int pad = th / 3 + 1;
+  render::drawVeil(0.02f, 0.04f, 0.12f, 0.6f, static_cast<float>(x - pad), static_cast<float>(y - pad / 2),
+                   static_cast<float>(tw + 2 * pad), static_cast<float>(th + pad));
+  render::setBlendMode(0);
+}
+
+static bool playHudShown() { return !glassView.chooserShown && !glassTableShown() && !glassView.resultShown; }
+
+// ---- the play HUD -------------------------------------------------------------------------------
 
 // A short name of a key for the hints.
 static const char* keyLabel(int vk, char* buffer, int size) {
@@ -160,7 +134,7 @@ static const char* keyLabel(int vk, char* buffer, int size) {
   return buffer;
 }
 
-// "name: key/key/key" of an input action as the action list binds it.
+// "name key/key" of an input action as the action list binds it.
 static void appendBinding(std::string& out, const char* name, int slot) {
   const shell::InputAction& a = shell::action(slot);
   out += name;
@@ -176,52 +150,50 @@ static void appendBinding(std::string& out, const char* name, int slot) {
   if (first) out += "-";
 }
 
-static void drawKeyHints() {
-  std::string moves, others;
-  appendBinding(moves, "влево"_cp, shell::kActionLeft);
-  moves += "  ";
-  appendBinding(moves, "вправо"_cp, shell::kActionRight);
-  appendBinding(others, "поворот"_cp, shell::kActionRotate);
-  others += "  ";
-  appendBinding(others, "сброс"_cp, shell::kActionDrop);
-  others += "  Tab ";
-  others += "рекорды"_cp;
-  // A little right of the settings menu panel, whose frame would touch them.
-  Box movesLine = windowBox(0.63, 0.16, 0.23, 0.04), othersLine = windowBox(0.63, 0.09, 0.23, 0.04);
-  textVeil(moves.c_str(), 11, movesLine.x, movesLine.y + (movesLine.h - render::textHeight(11)) / 2);
-  textVeil(others.c_str(), 11, othersLine.x, othersLine.y + (othersLine.h - render::textHeight(11)) / 2);
-  colour(0.6f, 0.75f, 0.9f);
-  textLeft(moves.c_str(), 11, movesLine);
-  textLeft(others.c_str(), 11, othersLine);
-}
-
-// The chains and collections of this game by length and size, in two narrow columns either side
-// of the well wherever the window leaves room for them.
-static void drawLiveColumn(const Box& column, const int* histogram, bool chains) {
-  char label[40];
-  for (int k = 0; k < kHistogramBuckets; ++k) {
-    Box row = inside(column, 0, 1.0 - 0.1 * (k + 1), 1, 0.1);
-    int n = histogramCount(histogram, k);
-    if (chains) std::snprintf(label, sizeof label, "%s %d: %d", "цепь"_cp, k + 2, n);
-    else std::snprintf(label, sizeof label, "%s %d%s: %d", "по"_cp, k + 3, k == kHistogramBuckets - 1 ? "+" : "", n);
-    colour(0.55f, 0.7f, 0.9f, n > 0 ? 1.0f : 0.55f);
-    textLeft(label, 11, row);
+// Hint line 3 (the top one): the moves; 2: turn and drop; 1: the table and the menu.
+static void drawKeyHint(ui::Widget* w) {
+  std::string line;
+  if (w->index == 3) {
+    appendBinding(line, "влево"_cp, shell::kActionLeft);
+    line += "  ";
+    appendBinding(line, "вправо"_cp, shell::kActionRight);
+  } else if (w->index == 2) {
+    appendBinding(line, "поворот"_cp, shell::kActionRotate);
+    line += "  ";
+    appendBinding(line, "сброс"_cp, shell::kActionDrop);
+  } else {
+    line = "Tab "_cp + std::string("рекорды"_cp) + "  Esc " + "меню"_cp;
   }
+  textVeil(w, line.c_str(), kHintFont, TextAlign::left);
+  colour(0.6f, 0.75f, 0.9f);
+  drawFittedText(w, line.c_str(), kHintFont, TextAlign::left);
 }
 
-static void drawLiveColumns() {
-  int W = shell::glWindow.windowWidth;
-  int colW = static_cast<int>(0.28 * 0.67 * W * 0.6);
-  int wellRight = glassView.wellX + (game.grid ? game.grid->width : 0) * glassView.cellPx;
-  Box live = windowBox(0.01, 0.25, 0.67, 0.65);
-  int y = live.y + static_cast<int>(0.2 * live.h), h = static_cast<int>(0.75 * live.h);
-  if (glassView.wellX >= colW + 8) drawLiveColumn(Box{glassView.wellX - colW - 4, y, colW, h}, game.chainHistogramGame, true);
-  if (wellRight + colW + 8 <= static_cast<int>(0.62 * W))
-    drawLiveColumn(Box{wellRight + 6, y, colW, h}, game.sizeHistogramGame, false);
+static void drawMultiplier(ui::Widget* w) {
+  char line[16];
+  std::snprintf(line, sizeof line, "x%1d", currentMinLineLength());  // the stage's run length from its start
+  colour(0.55f, 0.9f, 1.0f);
+  drawFittedText(w, line, 5, TextAlign::centre);
+}
+
+static void drawChainLine(ui::Widget* w) {
+  if (game.chainCount <= 0) return;
+  char line[64];
+  std::snprintf(line, sizeof line, "%s %2d (+%d)", "цепь"_cp, game.chainCount, game.chainBonus);
+  colour(1.0f, 0.85f, 0.4f);
+  drawFittedText(w, line, 1, TextAlign::left);
+}
+
+static void drawBestLine(ui::Widget* w) {
+  if (game.bestPoints <= 0) return;
+  char line[64];
+  std::snprintf(line, sizeof line, "+%d %s", game.bestPoints, "лучший"_cp);
+  colour(0.7f, 0.8f, 0.9f);
+  drawFittedText(w, line, 4, TextAlign::left);
 }
 
 // The points of the last collection while they fade, else the fall interval.
-static void drawPointsLine() {
+static void drawPointsLine(const ui::Widget* w) {
   char line[128];
   if (game.lastShowTimer > 0 && game.lastPoints > 0) {
     std::snprintf(line, sizeof line, "+%d  (%d %s)", game.lastPoints, game.lastCollected, "шт."_cp);
@@ -230,13 +202,57 @@ static void drawPointsLine() {
     std::snprintf(line, sizeof line, "%s %d %s", "падение"_cp, game.fallInterval, "мс"_cp);
     colour(0.6f, 0.7f, 0.85f);
   }
-  textCentred(line, 4, windowBox(0.62, 0.58, 0.24, 0.04));
+  drawFittedText(w, line, 4, TextAlign::centre);
 }
 
-static bool playHudShown() { return !glassView.chooserShown && !glassTableShown() && !glassView.resultShown; }
+static void drawProgressBar(const ui::Widget* w) {
+  render::setBlendMode(38);
+  glDisable(GL_TEXTURE_2D);
+  colour(0.1f, 0.15f, 0.3f, 0.8f);
+  render::drawQuad(static_cast<float>(w->x), static_cast<float>(w->y), static_cast<float>(w->width),
+                   static_cast<float>(w->height), 1);
+  int p = stageProgress();
+  if (p > 100) p = 100;
+  if (p > 0)
+    render::drawColourGradientH(0.3f, 0.85f, 1.0f, 0.6f, 1.0f, static_cast<float>(w->x), static_cast<float>(w->y),
+                                static_cast<float>(w->width * p / 100), static_cast<float>(w->height), 1);
+  render::setBlendMode(0);
+}
+
+// Indicator 1: the score; 2: the stage's progress bar; 3: the points line.
+static void drawIndicator(ui::Widget* w) {
+  if (w->index == 1) {
+    char line[32];
+    std::snprintf(line, sizeof line, "%5d", game.score);
+    colour(1.0f, 1.0f, 1.0f);
+    drawFittedText(w, line, 9, TextAlign::centre);
+  } else if (w->index == 2) {
+    drawProgressBar(w);
+  } else if (!glassView.movingOnTop) {  // else it is drawn over the moving parts
+    drawPointsLine(w);
+  }
+}
+
+static void drawProgressLine(ui::Widget* w) {
+  char line[64];
+  if (game.campaignGlass && game.campaignResult == 2)
+    std::snprintf(line, sizeof line, "%s%1d:100%%", "ограда"_cp, hookCampaignFence());
+  else if (game.campaignGlass && game.campaignResult == 1)
+    std::snprintf(line, sizeof line, "%s%1d:  0%%", "ограда"_cp, hookCampaignFence());
+  else if (game.campaignGlass)
+    std::snprintf(line, sizeof line, "%s%1d:%3d%%", "ограда"_cp, hookCampaignFence(), stageProgress());
+  else std::snprintf(line, sizeof line, " %s%1d:%3d%%", "Этап"_cp, game.stage, stageProgress());
+  colour(0.8f, 0.95f, 1.0f);
+  drawFittedText(w, line, 5, TextAlign::centre);
+}
+
+void drawGlassPointsOverlay() {
+  const ui::Widget* w = ui::screens.glass.indicators[2];
+  if (glassView.movingOnTop && w && ui::isShown(w)) drawPointsLine(w);
+}
 
 uint64_t glassHudKey(uint64_t key) {
-  const int values[12] = {game.minLineLength, game.chainCount, game.chainBonus, game.bestPoints, game.score,
+  const int values[12] = {currentMinLineLength(), game.chainCount, game.chainBonus, game.bestPoints, game.score,
                           game.stage, stageProgress(), game.campaignGlass, game.campaignResult,
                           game.campaignGlass ? hookCampaignFence() : 0, glassView.resultShown, letterGridShown()};
   return render::mixKeyBytes(key, values, sizeof values);
@@ -255,197 +271,245 @@ uint64_t glassColumnsKey(uint64_t key) {
   return render::mixKeyBytes(key, game.sizeHistogramGame, sizeof game.sizeHistogramGame);
 }
 
-void drawGlassPointsOverlay() {
-  if (glassView.movingOnTop && playHudShown()) drawPointsLine();
+// ---- histograms: the live columns and the result panel's ------------------------------------------
+
+// Bucket k's label: chains "цепь 2" .. "цепь 9", sizes "по 3" .. "по 10+".
+static void bucketLabel(char* out, int size, bool chains, int k) {
+  if (chains) std::snprintf(out, static_cast<std::size_t>(size), "%s %d", "цепь"_cp, k + 2);
+  else std::snprintf(out, static_cast<std::size_t>(size), "%s %d%s", "по"_cp, k + 3, k == kHistogramBuckets - 1 ? "+" : "");
 }
 
-static void drawPlayHud() {
-  char line[128];
-  drawKeyHints();
-  drawLiveColumns();
-  const ui::Widget* stored = ui::screens.glass.chooser;
-  if (glassView.storedPiecesShown && stored) {
-    Box hint{stored->x, stored->y, stored->width, stored->height};
-    // The pointer is held in the corner during play, so the panel is reached by the wheel, not a click.
-    const char* storedHint = "запас: колесо мыши вперёд, Q или E"_cp;
-    Box hintLine = inside(hint, 0.1, 0.71, 0.8, 0.26);
-    int tw = render::textWidth(storedHint, 4);
-    textVeil(storedHint, 4, hintLine.x + (hintLine.w - tw) / 2, hintLine.y + (hintLine.h - render::textHeight(4)) / 2);
-    colour(0.6f, 0.85f, 1.0f);
-    textCentred(storedHint, 4, hintLine);
-  }
-
-  std::snprintf(line, sizeof line, "x%1d", game.minLineLength);
-  colour(0.55f, 0.9f, 1.0f);
-  textCentred(line, 5, windowBox(0.71, 0.3, 0.06, 0.04));
-
-  if (game.chainCount > 0) {
-    std::snprintf(line, sizeof line, "%s %2d (+%d)", "цепь"_cp, game.chainCount, game.chainBonus);
-    colour(1.0f, 0.85f, 0.4f);
-    textLeft(line, 1, windowBox(0.62, 0.37, 0.23, 0.05));
-  }
-  if (game.bestPoints > 0) {
-    std::snprintf(line, sizeof line, "+%d %s", game.bestPoints, "лучший"_cp);
-    colour(0.7f, 0.8f, 0.9f);
-    textLeft(line, 4, windowBox(0.67, 0.42, 0.18, 0.04));
-  }
-  std::snprintf(line, sizeof line, "%5d", game.score);
-  colour(1.0f, 1.0f, 1.0f);
-  textCentred(line, 9, windowBox(0.72, 0.48, 0.13, 0.06));
-  if (!glassView.movingOnTop) drawPointsLine();
-  if (game.campaignGlass && game.campaignResult == 2)
-    std::snprintf(line, sizeof line, "%s%1d:100%%", "ограда"_cp, hookCampaignFence());
-  else if (game.campaignGlass && game.campaignResult == 1)
-    std::snprintf(line, sizeof line, "%s%1d:  0%%", "ограда"_cp, hookCampaignFence());
-  else if (game.campaignGlass)
-    std::snprintf(line, sizeof line, "%s%1d:%3d%%", "ограда"_cp, hookCampaignFence(), stageProgress());
-  else std::snprintf(line, sizeof line, " %s%1d:%3d%%", "Этап"_cp, game.stage, stageProgress());
-  colour(0.8f, 0.95f, 1.0f);
-  textCentred(line, 5, windowBox(0.64, 0.65, 0.2, 0.045));
+// The histogram a column of the result panel (or a live column) shows: column 1 the chains,
+// column 2 the collection sizes; the stage's on a stage result, the game's otherwise.
+static const int* columnHistogram(const ui::Widget* column, bool live) {
+  bool chains = column && column->index == 1;
+  bool stage = !live && game.gameOverState == 0;
+  if (chains) return stage ? game.chainHistogramStage : game.chainHistogramGame;
+  return stage ? game.sizeHistogramStage : game.sizeHistogramGame;
 }
 
-// A histogram as rows from the top down: bucket 0 first. chains: "цепь 2" .. "цепь 9";
-// sizes: "по 3" .. "по 10+".
-static void drawHistogramColumn(const Box& column, const int* histogram, bool chains) {
-  char label[48], value[16];
-  for (int k = 0; k < kHistogramBuckets; ++k) {
-    Box row = inside(column, 0, 1.0 - 0.1 * (k + 1), 1, 0.1);
-    if (chains) std::snprintf(label, sizeof label, "%s %d", "цепь"_cp, k + 2);
-    else std::snprintf(label, sizeof label, "%s %d%s", "по"_cp, k + 3, k == kHistogramBuckets - 1 ? "+" : "");
-    std::snprintf(value, sizeof value, "%d", histogramCount(histogram, k));
-    colour(0.7f, 0.8f, 0.95f);
-    textLeft(label, 4, inside(row, 0, 0, 0.6, 1));
-    colour(1.0f, 1.0f, 0.8f);
-    textLeft(value, 4, inside(row, 0.65, 0, 0.35, 1));
+static int bucketOf(const ui::Widget* cell, bool live) { return kTopHistogramCell - (live ? 0 : 1) - cell->index; }
+
+static void drawLiveLabel(ui::Widget* w) {
+  int k = bucketOf(w, true);
+  if (k < 0 || k >= kHistogramBuckets || !w->parent) return;
+  char label[48], line[64];
+  int n = histogramCount(columnHistogram(w->parent, true), k);
+  bucketLabel(label, sizeof label, w->parent->index == 1, k);
+  std::snprintf(line, sizeof line, "%s: %d", label, n);
+  colour(0.55f, 0.7f, 0.9f, n > 0 ? 1.0f : 0.55f);
+  drawFittedText(w, line, kHintFont, TextAlign::left);
+}
+
+static void drawResultLabel(ui::Widget* w) {
+  if (!w->parent) return;
+  if (w->index == kTopHistogramCell) {
+    colour(0.6f, 0.8f, 1.0f);
+    drawFittedText(w, w->parent->index == 1 ? "цепи"_cp : "сборы"_cp, 1, TextAlign::left);
+    return;
+  }
+  int k = bucketOf(w, false);
+  if (k < 0 || k >= kHistogramBuckets) return;
+  char label[48];
+  bucketLabel(label, sizeof label, w->parent->index == 1, k);
+  colour(0.7f, 0.8f, 0.95f);
+  drawFittedText(w, label, 4, TextAlign::left);
+}
+
+static void drawResultValue(ui::Widget* w) {
+  int k = bucketOf(w, false);
+  if (k < 0 || k >= kHistogramBuckets || !w->parent) return;
+  char value[16];
+  std::snprintf(value, sizeof value, "%d", histogramCount(columnHistogram(w->parent, false), k));
+  colour(1.0f, 1.0f, 0.8f);
+  drawFittedText(w, value, 4, TextAlign::left);
+}
+
+static void drawResultTotal(ui::Widget* w) {
+  char line[48];
+  std::snprintf(line, sizeof line, "%s %d", "всего"_cp, histogramTotal(columnHistogram(w->parent, false)));
+  colour(0.6f, 0.8f, 1.0f);
+  drawFittedText(w, line, 4, TextAlign::centre);
+}
+
+// Where the live columns stand: beside the well's walls, each only where the window leaves it
+// room (the left one right of the window's edge, the right one left of the HUD).
+static void placeLiveColumns() {
+  ui::GlassScreenWidgets& g = ui::screens.glass;
+  if (!g.liveColumns || !game.grid) return;
+  int W = shell::glWindow.windowWidth;
+  int wellRight = glassView.wellX + game.grid->width * glassView.cellPx;
+  for (int side = 0; side < 2; ++side) {
+    ui::Widget* column = g.liveColumn[side];
+    const ui::Widget* label = ui::childAt(column, 1, 0);
+    if (!column || !label) continue;
+    int labelWidth = label->width;
+    int x = side == 0 ? glassView.wellX - kLiveColumnGapPx - labelWidth : wellRight + kLiveColumnGapPx + 2;
+    ui::moveWidget(column, x - column->x, 0);
+    bool room = side == 0 ? x >= kLiveColumnGapPx : x + labelWidth + kLiveColumnGapPx <= static_cast<int>(0.62 * W);
+    column->visible = room ? 1 : 0;
   }
 }
+
+// ---- the result panel -----------------------------------------------------------------------------
 
 static int share(int part) { return game.score > 0 ? static_cast<int>(static_cast<long long>(part) * 100 / game.score) : 0; }
 
-static void drawResultPanel() {
-  if (!glassView.resultShown) return;
-  Box panel = resultsPanel();
+static void drawResultsPanel(ui::Widget* w) {
+  drawPanelGround(w, 1.0f);
+  drawPanelFrame(w);
+}
+
+// Middle line 4: the title; 3: the score; 2: the cubes; 1: the stage's points or the stage reached.
+static void drawResultsLine(ui::Widget* w) {
   char line[128];
   bool over = game.gameOverState != 0;
-  if (over) std::snprintf(line, sizeof line, "%s", "Игра окончена"_cp);
-  else if (game.campaignGlass) std::snprintf(line, sizeof line, "%s", "Ограда взята!"_cp);
-  else std::snprintf(line, sizeof line, "%s %d %s", "Этап"_cp, game.stage, "пройден!"_cp);
-  colour(1.0f, 0.9f, 0.5f);
-  textCentred(line, 9, inside(panel, 0.1, 0.86, 0.8, 0.1));
-  if (!over) {
-    std::snprintf(line, sizeof line, "%s: %d %s, %d %s, %d %s", shell::labelText(12), game.score - game.stageStartScore,
-                  "очков"_cp, game.stageLinePoints, "за линии"_cp, game.stageChainPoints, "за цепи"_cp);
-    colour(0.85f, 0.95f, 0.85f);
-    textCentred(line, 4, inside(panel, 0.05, 0.81, 0.9, 0.05));  // under the title, clear of the score
+  switch (w->index) {
+    case 4:
+      if (over) std::snprintf(line, sizeof line, "%s", "Игра окончена"_cp);
+      else if (game.campaignGlass) std::snprintf(line, sizeof line, "%s", "Ограда взята!"_cp);
+      else std::snprintf(line, sizeof line, "%s %d %s", "Этап"_cp, game.stage, "пройден!"_cp);
+      colour(1.0f, 0.9f, 0.5f);
+      drawFittedText(w, line, 9, TextAlign::centre);
+      return;
+    case 3:
+      std::snprintf(line, sizeof line, "%s %d", "очки:"_cp, game.score);
+      colour(1, 1, 1);
+      drawFittedText(w, line, 5, TextAlign::centre);
+      return;
+    case 2:
+      std::snprintf(line, sizeof line, "%s %d", "кубиков:"_cp, game.cubesCollected);
+      colour(0.8f, 0.9f, 1.0f);
+      drawFittedText(w, line, 1, TextAlign::centre);
+      return;
+    default:
+      if (over) std::snprintf(line, sizeof line, "%s %d", "этап"_cp, game.stage);
+      else std::snprintf(line, sizeof line, "%s: +%d %s", shell::labelText(12), game.score - game.stageStartScore, "очков"_cp);
+      colour(0.85f, 0.95f, 0.85f);
+      drawFittedText(w, line, 4, TextAlign::centre);
+      return;
   }
+}
 
-  Box middle = inside(panel, 0.3, 0.32, 0.4, 0.5);
-  std::snprintf(line, sizeof line, "%s %d", "очки:"_cp, game.score);
-  colour(1, 1, 1);
-  textCentred(line, 5, inside(middle, 0, 0.75, 1, 0.2));
-  std::snprintf(line, sizeof line, "%s %d", "кубиков:"_cp, game.cubesCollected);
+// Half line 5: the line points, 6: the chain points; the stage's on a stage result.
+static void drawResultsHalfLine(ui::Widget* w) {
+  char line[96];
+  bool lines = w->index == 5;
+  if (game.gameOverState != 0) {
+    int points = lines ? game.linePoints : game.chainPoints;
+    std::snprintf(line, sizeof line, "%s %d (%d%%)", lines ? "линии:"_cp : "цепи:"_cp, points, share(points));
+  } else {
+    std::snprintf(line, sizeof line, "%s +%d", lines ? "за линии:"_cp : "за цепи:"_cp,
+                  lines ? game.stageLinePoints : game.stageChainPoints);
+  }
   colour(0.8f, 0.9f, 1.0f);
-  textCentred(line, 1, inside(middle, 0, 0.55, 1, 0.15));
-  std::snprintf(line, sizeof line, "%s %d (%d%%)", "линии:"_cp, game.linePoints, share(game.linePoints));
-  textCentred(line, 1, inside(middle, 0, 0.3, 1, 0.15));
-  std::snprintf(line, sizeof line, "%s %d (%d%%)", "цепи:"_cp, game.chainPoints, share(game.chainPoints));
-  textCentred(line, 1, inside(middle, 0, 0.1, 1, 0.15));
+  drawFittedText(w, line, 4, TextAlign::centre);
+}
 
-  colour(0.6f, 0.8f, 1.0f);
-  textCentred("цепи"_cp, 1, inside(panel, 0, 0.72, 0.28, 0.06));
-  textCentred("сборы"_cp, 1, inside(panel, 0.72, 0.72, 0.28, 0.06));
-  drawHistogramColumn(inside(panel, 0.02, 0.14, 0.26, 0.58), over ? game.chainHistogramGame : game.chainHistogramStage,
-                      true);
-  drawHistogramColumn(inside(panel, 0.74, 0.14, 0.26, 0.58), over ? game.sizeHistogramGame : game.sizeHistogramStage,
-                      false);
+static void drawResultsCaption(ui::Widget* w) {
+  char line[128];
   if (game.gameOverState == 5) {
     std::snprintf(line, sizeof line, "%s %d %s", "Вы заняли"_cp, game.rankMarker, "место! Введите имя"_cp);
     colour(1.0f, 1.0f, 0.5f);
   } else if (game.panelKeyLock > 0) {
-    line[0] = 0;
+    return;
   } else {
     std::snprintf(line, sizeof line, "%s", "Enter, пробел или щелчок: дальше"_cp);
     colour(0.7f, 1.0f, 0.7f);
   }
-  if (line[0]) textCentred(line, 4, inside(panel, 0.25, 0.04, 0.5, 0.1));
+  drawFittedText(w, line, 4, TextAlign::centre);
 }
 
-static void drawChooser() {
-  if (!glassView.chooserShown) return;
-  Box panel = chooserPanel();
+// ---- the choosers -----------------------------------------------------------------------------
+
+static void drawVariantChooser(ui::Widget* w) {
+  drawPanelGround(w, 1.0f);
+  drawPanelFrame(w);
+}
+
+static void drawVariantChooserTitle(ui::Widget* w) {
   colour(1.0f, 0.95f, 0.6f);
-  textCentred("Выбирай версию поля"_cp, 5, inside(panel, 0.1, 0.66, 0.8, 0.32));
-  Box cells = inside(panel, 0.05, 0.33, 0.9, 0.32);
-  for (int v = 1; v <= 6; ++v) {
-    Box cell = inside(cells, 0.1667 * (v - 1), 0, 0.1667, 1);
-    bool chosen = v == game.chosenVariant;
-    if (chosen) {
-      render::beginOrtho2D(0, static_cast<float>(shell::glWindow.windowWidth), 0,
-                           static_cast<float>(shell::glWindow.windowHeight));
-      render::setBlendMode(38);
-      glDisable(GL_TEXTURE_2D);
-      render::drawColourGradientV(0.3f, 0.8f, 1.0f, 0.15f, 0.6f, static_cast<float>(cell.x + 2),
-                                  static_cast<float>(cell.y), static_cast<float>(cell.w - 4), static_cast<float>(cell.h),
-                                  1);
-      render::endOrtho2D();
-      colour(1.0f, 1.0f, 0.6f);
-    } else {
-      colour(0.7f, 0.8f, 0.95f);
-    }
-    textCentred(variantChooserName(v), 1, cell);
+  drawFittedText(w, "Выбирай версию поля"_cp, 5, TextAlign::centre);
+}
+
+static void drawVariantChooserCell(ui::Widget* w) {
+  bool chosen = w->index == game.chosenVariant;
+  if (chosen) {
+    render::setBlendMode(38);
+    glDisable(GL_TEXTURE_2D);
+    render::drawColourGradientV(0.3f, 0.8f, 1.0f, 0.15f, 0.6f, static_cast<float>(w->x + 2), static_cast<float>(w->y),
+                                static_cast<float>(w->width - 4), static_cast<float>(w->height), 1);
+    render::setBlendMode(0);
+    colour(1.0f, 1.0f, 0.6f);
+  } else {
+    colour(0.7f, 0.8f, 0.95f);
   }
+  drawFittedText(w->x + 2, w->y, w->width - 4, w->height, variantChooserName(w->index), 1, TextAlign::centre);
+}
+
+static void drawVariantChooserHint(ui::Widget* w) {
   colour(0.6f, 0.8f, 0.9f);
-  textCentred("влево-вправо: выбор, поворот или Enter: играть"_cp, 4, inside(panel, 0.1, 0, 0.8, 0.32));
+  drawFittedText(w, "влево-вправо: выбор, поворот или Enter: играть"_cp, 4, TextAlign::centre);
 }
 
-// The Top-20 rows in the table panel, as many of their columns as the panel holds.
-static void drawTable() {
-  if (!tableShown()) return;
-  Box b = tablePanel();
-  int rowH = b.h / 22;
-  colour(1.0f, 0.95f, 0.6f);
-  textCentred("Таблица рекордов"_cp, 1, inside(b, 0, 0.955, 1, 0.04));
-  colour(1, 1, 1);
-  // The rows keep clear of the bevelled frame on both sides.
-  int inset = static_cast<int>(shell::glWindow.windowHeight * kBevelOfWindowH) + 6;
-  drawTop20Table(b.x + inset, b.y + b.h - rowH, rowH, 11, b.w - 2 * inset);
+// The stored pieces of variant 3 are drawn with the scene; their panel carries the hint. The
+// pointer is held in the corner during play, so the panel is reached by the wheel, not a click.
+static void drawStoredPiecesHint(ui::Widget* w) {
+  const char* hint = "запас: колесо мыши вперёд, Q или E"_cp;
+  textVeil(w, hint, 4, TextAlign::centre);
+  colour(0.6f, 0.85f, 1.0f);
+  drawFittedText(w, hint, 4, TextAlign::centre);
 }
 
-static void drawLetterGrid() {
-  if (!letterGridShown()) return;
-  Box b = letterGridPanel();
-  drawNameEntry(b.x, b.y, b.w, b.h, 1);
+// ---- visibility and installation ----------------------------------------------------------------
+
+static void show(ui::Widget* w, bool shown) {
+  if (w) w->visible = shown ? 1 : 0;
 }
 
-// The settings menu's backdrop dims the window before the panels above are drawn: the panels
-// shown under the open menu are dimmed as the rest, so the menu stands alone in front of them.
-static void dimPanelsUnderMenu() {
-  if (!glassView.menuOpen) return;
-  Box shown[4];
-  int n = 0;
-  if (glassView.resultShown) shown[n++] = resultsPanel();
-  if (glassView.chooserShown) shown[n++] = chooserPanel();
-  if (tableShown()) shown[n++] = tablePanel();
-  if (letterGridShown()) shown[n++] = letterGridPanel();
-  if (n == 0) return;
-  render::beginOrtho2D(0, static_cast<float>(shell::glWindow.windowWidth), 0,
-                       static_cast<float>(shell::glWindow.windowHeight));
-  for (int i = 0; i < n; ++i)  // the backdrop's own veil
-    render::drawVeil(0.0f, 0.02f, 0.06f, 0.55f, static_cast<float>(shown[i].x), static_cast<float>(shown[i].y),
-                     static_cast<float>(shown[i].w), static_cast<float>(shown[i].h));
-  render::setBlendMode(0);
-  render::endOrtho2D();
+void applyGlassWidgetVisibility() {
+  ui::GlassScreenWidgets& g = ui::screens.glass;
+  bool play = playHudShown();
+  for (ui::Widget* w : g.keyHints) show(w, play);
+  for (ui::Widget* w : g.indicators) show(w, play);
+  for (ui::Widget* w : {g.multiplier, g.stageScore, g.bestScore, g.progress, g.liveColumns}) show(w, play);
+  show(g.table, glassTableShown());
+  show(g.stageGrid, letterGridShown());
+  show(g.enemyPicture, game.campaignGlass);
+  placeLiveColumns();
 }
 
-void drawGlassHud() {
-  // The play HUD gives way to the panels that would cross it.
-  if (playHudShown()) drawPlayHud();
-  drawResultPanel();
-  drawChooser();
-  drawTable();
-  drawLetterGrid();
-  dimPanelsUnderMenu();
-  drawSettingsMenu();
+void installGlassScreenCallbacks() {
+  ui::GlassScreenCallbacks& cb = ui::glassScreenCallbacks;
+  cb.keyHint.draw = drawKeyHint;
+  cb.multiplier.draw = drawMultiplier;
+  cb.stageScore.draw = drawChainLine;
+  cb.bestScore.draw = drawBestLine;
+  cb.indicator.draw = drawIndicator;
+  cb.progress.draw = drawProgressLine;
+  cb.resultsPanel.draw = drawResultsPanel;
+  cb.resultsLabel.draw = drawResultLabel;
+  cb.resultsValue.draw = drawResultValue;
+  cb.resultsTotal.draw = drawResultTotal;
+  cb.resultsMiddleLine.draw = drawResultsLine;
+  cb.resultsHalfLine.draw = drawResultsHalfLine;
+  cb.resultsCaption.draw = drawResultsCaption;
+  cb.liveLabel.draw = drawLiveLabel;
+  cb.table.draw = drawTop20Panel;
+  cb.tableName.draw = drawTop20NameCell;
+  cb.tableScore.draw = drawTop20ScoreCell;
+  cb.chooserHint.draw = drawStoredPiecesHint;
+  cb.variantChooser.draw = drawVariantChooser;
+  cb.variantChooserTitle.draw = drawVariantChooserTitle;
+  cb.variantChooserCell.draw = drawVariantChooserCell;
+  cb.variantChooserHint.draw = drawVariantChooserHint;
+  cb.stageGrid.draw = drawNameEntryPanel;
+  cb.stageGridHead.draw = drawNameEntryHead;
+  cb.stageGridCell.draw = drawLetterKey;
+  cb.stageGridFoot.draw = drawNameEntryFoot;
+  cb.settingsMenu.draw = drawSettingsMenu;
+  cb.settingsRow.draw = drawSettingsRow;
+  cb.settingsMenuItems = kMenuItemCount;
 }
 
 }  // namespace glass

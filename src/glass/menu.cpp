@@ -10,6 +10,7 @@
 #include "audio/audio.h"
 #include "glass/game.h"
 #include "glass/hooks.h"
+#include "glass/hud.h"
 #include "glass/sounds.h"
 #include "glass/stages.h"
 #include "glass/top20.h"
@@ -76,16 +77,15 @@ static bool changesInPlace(int item) {
          item == kMenuSound || item == kMenuVolume || (item == kMenuResetTable && !top20.resetDone);
 }
 
-// The volume steps up by 10 % and goes round from 100 % to silence.
-static void stepVolume(int steps, bool wrap) {
-  int v = audio::sound.volumePercent + steps * audio::kVolumeStepPercent;
-  if (wrap && v > 100) v = 0;
-  audio::setVolume(v);
+// The volume steps up by 10 % and goes round from 100 % to silence (never from silence to full).
+static void stepVolumeUp() {
+  int v = audio::sound.volumePercent + audio::kVolumeStepPercent;
+  audio::setVolume(v > 100 ? 0 : v);
 }
 
 void chooseMenuItem(int item) {
   // The volume's ting sounds at the new volume.
-  if (item == kMenuVolume) stepVolume(1, true);
+  if (item == kMenuVolume) stepVolumeUp();
   if (changesInPlace(item)) playEventSound(kMenuChangeSound, 0.7f, 1.0f);
   switch (item) {
     case kMenuContinue:
@@ -167,12 +167,6 @@ void stepSettingsMenu(bool left, bool right, bool turn, bool up, bool down, bool
     closeSettingsMenu();
     return;
   }
-  if (settingsMenu.selected == kMenuVolume && (left || right)) {
-    int before = audio::sound.volumePercent;
-    stepVolume(left ? -1 : 1, false);
-    if (audio::sound.volumePercent != before) playEventSound(kMenuChangeSound, 0.7f, 1.0f);
-    left = right = false;
-  }
   int before = settingsMenu.selected;
   if (left || up) settingsMenu.selected = (settingsMenu.selected + kMenuItemCount - 1) % kMenuItemCount;
   else if (right || down) settingsMenu.selected = (settingsMenu.selected + 1) % kMenuItemCount;
@@ -222,75 +216,42 @@ const char* menuItemText(int item, char* buffer, int size) {
   return buffer;
 }
 
-// The menu panel: 0.01, 0.17, 0.61, 0.73 of the window; its rows fill 0.05, 0.09, 0.9, 0.82 of it.
-static void panelRect(int r[4]) {
-  int W = shell::glWindow.windowWidth, H = shell::glWindow.windowHeight;
-  r[0] = static_cast<int>(0.01 * W);
-  r[1] = static_cast<int>(0.17 * H);
-  r[2] = static_cast<int>(0.61 * W);
-  r[3] = static_cast<int>(0.73 * H);
-}
-
 void menuRowRect(int item, int rect[4]) {
-  int p[4];
-  panelRect(p);
-  int areaX = p[0] + static_cast<int>(0.05 * p[2]), areaW = static_cast<int>(0.9 * p[2]);
-  int areaY = p[1] + static_cast<int>(0.09 * p[3]), areaH = static_cast<int>(0.82 * p[3]);
-  int rowH = areaH / kMenuItemCount;
-  rect[0] = areaX;
-  rect[1] = areaY + areaH - (item + 1) * rowH;
-  rect[2] = areaW;
-  rect[3] = rowH;
+  const ui::Widget* row = ui::childAt(ui::screens.settingsRows, item + 1, 0);
+  rect[0] = row ? row->x : 0;
+  rect[1] = row ? row->y : 0;
+  rect[2] = row ? row->width : 0;
+  rect[3] = row ? row->height : 0;
 }
 
-static void centredText(const char* text, int font, int x, int w, int y) {
-  int tw = render::textWidth(text, font);
-  render::drawText(text, font, x + (w - tw) / 2, y, nullptr, nullptr, 0, 0);
-}
-
-void drawSettingsMenu() {
-  if (!glassView.menuOpen) return;
-  int W = shell::glWindow.windowWidth, H = shell::glWindow.windowHeight;
-  int p[4];
-  panelRect(p);
-  render::beginOrtho2D(0, static_cast<float>(W), 0, static_cast<float>(H));
+// The panel, the selected row's band and the head and foot lines (the menu's first and last
+// children); the rows draw their own texts.
+void drawSettingsMenu(ui::Widget* w) {
   render::setBlendMode(38);
-  glColor4f(0.05f, 0.1f, 0.25f, 0.86f);
   glDisable(GL_TEXTURE_2D);
-  render::drawQuad(static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2]),
-                   static_cast<float>(p[3]), 1);
-  for (int i = 0; i < kMenuItemCount; ++i) {
-    int r[4];
-    menuRowRect(i, r);
-    if (i == settingsMenu.selected) {
-      render::drawColourGradientH(0.3f, 0.7f, 1.0f, 0.55f, 0.1f, static_cast<float>(r[0]), static_cast<float>(r[1]),
-                                  static_cast<float>(r[2]), static_cast<float>(r[3] - 2), 1);
-    }
-  }
-  unsigned char end[3] = {127, 127, 127}, mid[3] = {0, 0, 0};
-  render::bindTexture(render::kSlotBevel);
-  render::drawBevelFrame(nullptr, static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2]),
-                         static_cast<float>(p[3]), static_cast<float>(H) * 0.012f, 1, end, mid);
-  glDisable(GL_TEXTURE_2D);
-  render::endOrtho2D();
+  glColor4f(0.05f, 0.1f, 0.25f, 0.96f);  // opaque enough that the dimmed glass does not show through the rows
+  render::drawQuad(static_cast<float>(w->x), static_cast<float>(w->y), static_cast<float>(w->width),
+                   static_cast<float>(w->height), 1);
+  int r[4];
+  menuRowRect(settingsMenu.selected, r);
+  render::drawColourGradientH(0.3f, 0.7f, 1.0f, 0.55f, 0.1f, static_cast<float>(r[0]), static_cast<float>(r[1]),
+                              static_cast<float>(r[2]), static_cast<float>(r[3] - 2), 1);
+  render::setBlendMode(0);
+  drawPanelFrame(w);
+  glColor4f(0.9f, 0.9f, 0.5f, 1.0f);
+  drawFittedText(ui::childAt(w, 1, 0), "строки = лево-право"_cp, 4, TextAlign::centre);
+  drawFittedText(w->children.empty() ? nullptr : w->children.back(), "поворот меняет опцию"_cp, 4, TextAlign::centre);
+}
 
-  glColor4f(0.9f, 0.9f, 0.5f, 1.0f);
-  centredText("строки = лево-право"_cp, 4, p[0] + static_cast<int>(0.15 * p[2]), static_cast<int>(0.7 * p[2]),
-              p[1] + static_cast<int>(0.93 * p[3]));
-  int rowFont = 1;
-  for (int i = 0; i < kMenuItemCount; ++i) {
-    int r[4];
-    menuRowRect(i, r);
-    char text[128];
-    menuItemText(i, text, sizeof text);
-    if (i == settingsMenu.selected) glColor4f(1.0f, 1.0f, 0.6f, 1.0f);
-    else glColor4f(0.75f, 0.85f, 1.0f, 1.0f);
-    int y = r[1] + (r[3] - render::textHeight(rowFont)) / 2;
-    render::drawText(text, rowFont, r[0] + r[3] / 2, y, nullptr, nullptr, 0, 0);
-  }
-  glColor4f(0.9f, 0.9f, 0.5f, 1.0f);
-  centredText("поворот меняет опцию"_cp, 4, p[0] + static_cast<int>(0.25 * p[2]), static_cast<int>(0.5 * p[2]),
-              p[1] + static_cast<int>(0.02 * p[3]));
+void drawSettingsRow(ui::Widget* w) {
+  int item = w->index - 1;
+  if (item < 0 || item >= kMenuItemCount) return;
+  char text[128];
+  menuItemText(item, text, sizeof text);
+  if (item == settingsMenu.selected) glColor4f(1.0f, 1.0f, 0.6f, 1.0f);
+  else glColor4f(0.75f, 0.85f, 1.0f, 1.0f);
+  int indent = w->height / 2;
+  drawFittedText(w->x + indent, w->y, w->width - indent, w->height, text, 1, TextAlign::left);
 }
 
 }  // namespace glass

@@ -2,6 +2,8 @@
 // what choosing them does.
 #pragma once
 
+#include "ui/widget.h"
+
 namespace glass {
 
 enum MenuItem : int {
@@ -39,14 +41,16 @@ void closeSettingsMenu();
 // The menu has closed (so the next opening starts afresh).
 inline void settingsMenuClosed() { settingsMenu.wasOpen = 0; }
 // One frame of the open menu: left/right and the selection keys up/down move between rows, turn or
-// press changes the selected row's option. On the volume row left/right turn the volume down/up.
+// press changes the selected row's option.
 void stepSettingsMenu(bool left, bool right, bool turn, bool up, bool down, bool press);
 // Carries out the selected row.
 void chooseMenuItem(int item);
 // The text of a row as it is drawn (Windows-1251).
 const char* menuItemText(int item, char* buffer, int size);
-// Rectangle of a row in window pixels (x, y, w, h), for drawing and the pointer.
+// Rectangle of a row in window pixels (x, y, w, h): its widget's, for drawing and the pointer.
 void menuRowRect(int item, int rect[4]);
-void drawSettingsMenu();
+// The draw callbacks of the menu's widget and of its rows (row n shows item n - 1).
+void drawSettingsMenu(ui::Widget* w);
+void drawSettingsRow(ui::Widget* w);
 
 }  // namespace glass

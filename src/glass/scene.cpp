@@ -289,21 +289,27 @@ static int landingPosition(const GlassGrid& g) {
   return pos;
 }
 
+// The ghost: the figure's cubes faint where it would land, each with its colour's sign as the
+// cubes have it (so that the ghost is told apart without the colours), and a thin outline.
+static constexpr float kGhostAlpha = 0.3f;
+
 static void drawGhost(const GlassGrid& g) {
   if (!glassView.ghost || game.figurePos <= 0 || game.settleSteps > 0 || game.figureCentre == kBrushColour) return;
   int pos = landingPosition(g);
   if (pos == game.figurePos) return;
   float c = static_cast<float>(glassView.cellPx);
   float cx = cellX(g, pos) + c / 2, cy = cellY(g, pos) + c / 2;
-  glDisable(GL_TEXTURE_2D);
   render::setBlendMode(38);
   for (int k = 0; k < 9; ++k) {
     int colour = k == 0 ? game.figureCentre : game.figureRing[k];
     if (colour <= 0 || colour > 9) continue;
     const float* rgb = kIceGlow[colour];
     float x = cx + static_cast<float>(kRingDx[k]) * c - c / 2, y = cy + static_cast<float>(kRingDy[k]) * c - c / 2;
-    glColor4f(rgb[0], rgb[1], rgb[2], 0.22f);
-    flatQuad(x + 2, y + 2, c - 4, c - 4);
+    useSlot(render::iceSlot(colour));
+    if (hasTexture(render::iceSlot(colour))) glColor4f(1, 1, 1, kGhostAlpha);
+    else glColor4f(rgb[0], rgb[1], rgb[2], kGhostAlpha);
+    texturedQuad(x + 1, y + 1, c - 2, c - 2);
+    glDisable(GL_TEXTURE_2D);
     glColor4f(rgb[0], rgb[1], rgb[2], 0.6f);
     glBegin(GL_LINE_LOOP);
     glVertex2f(x + 2, y + 2);
@@ -364,22 +370,22 @@ static void drawPreview(int W, int H) {
   drawFigureCubes(game.nextCentre, game.nextRing, x + box / 2, y + box / 2, c, 0, false);
 }
 
-// The three stored pieces of variant 3 in their panel (a click on the panel uses one).
+// The three stored pieces of variant 3 in their panel's cells (a click on the panel uses one).
 static void drawStoredPieces() {
   const ui::Widget* panel = ui::screens.glass.chooser;
   if (!glassView.storedPiecesShown || !panel) return;
-  float px = static_cast<float>(panel->x), py = static_cast<float>(panel->y);
-  float pw = static_cast<float>(panel->width), ph = static_cast<float>(panel->height);
-  float cellsX = px + 0.05f * pw, cellsY = py + 0.03f * ph, cellsW = 0.9f * pw / 3.0f, cellsH = 0.68f * ph;
-  float c = cellsH * 0.62f;
   render::setBlendMode(38);
   for (int s = 0; s < kStoredPieceSlots; ++s) {
-    float x = cellsX + static_cast<float>(s) * cellsW;
+    const ui::Widget* cell = ui::childAt(ui::screens.glass.chooserCells, s + 1, 0);
+    if (!cell) continue;
+    float x = static_cast<float>(cell->x), y = static_cast<float>(cell->y);
+    float w = static_cast<float>(cell->width), h = static_cast<float>(cell->height);
+    float c = h * 0.62f;
     useSlot(render::kSlotPreviewFrame);
     glColor4f(1, 1, 1, game.bonusCooldown > 0 ? 0.45f : 0.85f);
-    texturedQuad(x + 2, cellsY, cellsW - 4, cellsH);
+    texturedQuad(x + 2, y, w - 4, h);
     const StoredPiece& p = game.bonusSlots[s];
-    float cx = x + cellsW / 2, cy = cellsY + cellsH / 2;
+    float cx = x + w / 2, cy = y + h / 2;
     if (p.centre == kBrushColour) {
       useSlot(render::kSlotBrush);
       glColor4f(1, 1, 1, 1);

@@ -5,9 +5,11 @@
 #include "glass/figures.h"
 #include "glass/game.h"
 #include "glass/hooks.h"
+#include "glass/hud.h"
 #include "glass/menu.h"
 #include "glass/stages.h"
 #include "glass/top20.h"
+#include "glass/top20_draw.h"
 #include "glass/variants.h"
 #include "glass/view.h"
 #include "platform/win.h"
@@ -71,6 +73,7 @@ void setUpGlassScreen() {
   glassHooks.viewHeight = viewHeight;
   shell::glassKeysFree = glassKeysFree;
   shell::gestureHooks.pointerTakesButtons = pointerOverMenuRow;
+  installGlassScreenCallbacks();
 }
 
 // ---- the frame ----------------------------------------------------------------------------------
@@ -91,6 +94,7 @@ void applyGlassPanelVisibility() {
   if (glassView.menuOpen && !wasOpen) pauseSettlingSound();
   if (!glassView.menuOpen) settingsMenuClosed();
   glassView.darkGlass = ui::screens.darkGlass;
+  applyGlassWidgetVisibility();
 }
 
 static bool pointerInside(int x, int y, int w, int h) {
@@ -213,6 +217,7 @@ void dumpGlassView(support::DumpWriter& w) {
   dumpInt(w, "glass.view.darkGlass", glassView.darkGlass);
   dumpInt(w, "glass.view.ghost", glassView.ghost);
   dumpInt(w, "glass.view.tableShown", glassTableShown() ? 1 : 0);
+  dumpTop20Layout(w);
   dumpInt(w, "glass.settings.turnCounterClockwise", glassSettings.turnCounterClockwise);
   dumpInt(w, "glass.settings.discreteStep", glassSettings.discreteStep);
 }

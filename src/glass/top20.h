@@ -154,9 +154,4 @@ void resetTable();
 // The dump records top20.N (name and score), top20.liveRank, top20.highlightRow, ...
 void dumpTop20(support::DumpWriter& w);
 
-// Drawing (glass screen): the table rows from (x, y) downward in aligned columns (those that do
-// not fit in maxWidth pixels left out, 0 = no limit), and the name-entry panel.
-void drawTop20Table(int x, int y, int rowHeight, int fontNo, int maxWidth = 0);
-void drawNameEntry(int x, int y, int width, int height, int fontNo);
-
 }  // namespace glass

@@ -34,7 +34,8 @@ struct GlassView {
 };
 extern GlassView glassView;
 
-// Installs the glass screen's side of the engine's, the input's and the gestures' seams.
+// Installs the glass screen's side of the engine's, the input's and the gestures' seams, and the
+// callbacks of its widgets: before the screens are built (shell::initGL builds them).
 void setUpGlassScreen();
 // Lays the well of the current variant out in a window of width x height.
 void layOutWell(int variant, int width, int height);
@@ -60,9 +61,7 @@ render::StillRegion glassStillRegion();
 void glassStillTaken();
 // With movingOnTop: the moving parts and the fading points line, over everything drawn before.
 void drawGlassMovingParts();
-void drawGlassPanelFrames();
-void drawGlassHud();
-// The points line of drawGlassHud, when movingOnTop leaves it to the moving parts.
+// The points line of the HUD, when movingOnTop leaves it to the moving parts.
 void drawGlassPointsOverlay();
 // What the play HUD's values and the progress bar show (right of the well), mixed into key.
 uint64_t glassHudKey(uint64_t key);

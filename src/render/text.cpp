@@ -350,9 +350,28 @@ int textHeight(int fontNo) {
   return font ? static_cast<int>(std::lround(font->lineHeight)) : 0;
 }
 
+int textWidthScaled(const char* text, int fontNo, float scale) {
+  const Font* font = fontFor(fontNo);
+  if (!font || !text) return 0;
+  float w = 0;
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) w += font->advance[*p];
+  return static_cast<int>(std::lround(w * scale));
+}
+
+int textHeightScaled(int fontNo, float scale) {
+  const Font* font = fontFor(fontNo);
+  return font ? static_cast<int>(std::lround(font->lineHeight * scale)) : 0;
+}
+
 void drawText(const char* text, int fontNo, int x, int y, const int* area, const char* colourMask, int skipFront,
               int skipBack) {
+  drawTextScaled(text, fontNo, 1.0f, x, y, area, colourMask, skipFront, skipBack);
+}
+
+void drawTextScaled(const char* text, int fontNo, float scale, int x, int y, const int* area, const char* colourMask,
+                    int skipFront, int skipBack) {
   const Font* font = fontFor(fontNo);
+  if (!(scale > 0.0f)) scale = 1.0f;
   const int length = text ? static_cast<int>(std::strlen(text)) : 0;
   const int first = skipFront > 0 ? skipFront : 0;
   const int end = length - (skipBack > 0 ? skipBack : 0);
@@ -361,9 +380,9 @@ void drawText(const char* text, int fontNo, int x, int y, const int* area, const
   if (font && first < end && stillLayer.clipOn) {
     float lineW = 0;
     for (int i = first; i < end; ++i) lineW += font->advance[static_cast<unsigned char>(text[i])];
-    float margin = font->lineHeight;
-    if (outsideStillPart(static_cast<float>(x) - margin, static_cast<float>(y) - margin, lineW + 2 * margin,
-                         font->lineHeight + 2 * margin))
+    float margin = font->lineHeight * scale;
+    if (outsideStillPart(static_cast<float>(x) - margin, static_cast<float>(y) - margin, lineW * scale + 2 * margin,
+                         font->lineHeight * scale + 2 * margin))
       culled = true;
   }
   if (font && first < end && !culled) {
@@ -391,7 +410,8 @@ void drawText(const char* text, int fontNo, int x, int y, const int* area, const
       glMatrixMode(GL_MODELVIEW);
       glPushMatrix();
       glLoadIdentity();
-      glTranslatef(static_cast<float>(x), static_cast<float>(y) + font->descent, 0);
+      glTranslatef(static_cast<float>(x), static_cast<float>(y) + font->descent * scale, 0);
+      if (scale != 1.0f) glScalef(scale, scale, 1.0f);
       glEnable(GL_TEXTURE_2D);
       glBindTexture(GL_TEXTURE_2D, font->texture);
       glEnable(GL_BLEND);

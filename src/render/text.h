@@ -45,10 +45,16 @@ void releaseFonts();
 // Sets its own projection; leaves blending and texturing off.
 void drawText(const char* text, int fontNo, int x, int y, const int* area, const char* colourMask, int skipFront,
               int skipBack);
+// drawText with the font's glyphs scaled by scale (1 = its own size), for a line that must fit a
+// box narrower than it.
+void drawTextScaled(const char* text, int fontNo, float scale, int x, int y, const int* area, const char* colourMask,
+                    int skipFront, int skipBack);
 // Width in pixels of text drawn with fontNo (0 for an unknown font).
 int textWidth(const char* text, int fontNo);
+int textWidthScaled(const char* text, int fontNo, float scale);
 // Height of the font's line box in pixels (ascent + descent).
 int textHeight(int fontNo);
+int textHeightScaled(int fontNo, float scale);
 // The colour of a mask letter; false for a byte that is not one.
 bool maskColour(char letter, float rgb[3]);
 

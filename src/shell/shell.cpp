@@ -196,16 +196,14 @@ void drawDebugOverlay() {
 static int wheelBackThisFrame = 0;
 static int wheelForwardThisFrame = 0;
 
-// What the glass screen draws that may hold still from frame to frame: the scene, the widgets,
-// the panels, the HUD and the pause veil.
+// What the glass screen draws that may hold still from frame to frame: the scene, then the widgets
+// (the HUD, the panels, the menu over the dimmed rest) and the pause veil.
 static int stillFrameFocus = 1;
 static void drawGlassStill() {
   glass::drawGlassScene();
   render::beginOrtho2D(0, static_cast<float>(glWindow.windowWidth), 0, static_cast<float>(glWindow.windowHeight));
   ui::drawWidgetTree();
-  glass::drawGlassPanelFrames();
   render::endOrtho2D();
-  glass::drawGlassHud();
   if (stillFrameFocus == 0) drawPauseOverlay();
 }
 
@@ -351,6 +349,7 @@ int runProgram() {
   support::seedRandom(harness.seedUsed);
   chooseWindowSize();
   loadLabelTable(kLabelFile);
+  glass::setUpGlassScreen();  // its widgets' callbacks before the window builds the screens
   noteStartupStep("size+labels");
   if (!createGLWindow(glWindow.windowWidth, glWindow.windowHeight)) {
     audio::abandonEarlySound();
@@ -360,7 +359,6 @@ int runProgram() {
   }
   audio::initSound();
   noteStartupStep("sound");
-  glass::setUpGlassScreen();
   setUpGame();
   loadSettings();
   noteStartupStep("game");

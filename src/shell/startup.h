@@ -8,7 +8,7 @@ namespace shell {
 // What set-up asks of the screens, filled by the widget tree when it builds them; unset = the
 // screens are not built and there is nothing to check.
 struct StartupHooks {
-  int (*missingGlassPanels)() = nullptr;  // how many of the glass screen's eight switched panels are missing
+  int (*missingGlassPanels)() = nullptr;  // how many of the glass screen's six switched panels are missing
 };
 extern StartupHooks startupHooks;
 

@@ -116,12 +116,12 @@ static Widget* resultsColumn(Widget* parent, float fx, float fw, const GlassScre
   return column;
 }
 
-// A Top-20 table: twenty name cells and twenty score cells, numbered from 0.
-static Widget* scoreTable(float fw, const WidgetCallbacks& panel, const WidgetCallbacks& name,
-                          const WidgetCallbacks& score) {
-  Widget* table = make(screens.glassScreen, panel, 0.72f, 0.02f, fw, 0.94f, kAnchorLowerLeft, W, 0);
-  grid(make(table, name, 0, -0.01f, 0.63f, 0.05f, kAnchorUpperLeft, R), 0, 0, 1, 20, 0, 0);
-  grid(make(table, score, 0.65f, -0.01f, 0.34f, 0.05f, kAnchorUpperLeft, R), 0, 0, 1, 20, 0, 0);
+// The Top-20 table: twenty name cells and twenty score cells, numbered from 0. The rows start under
+// the table's title and keep clear of its frame on both sides.
+static Widget* scoreTable(const WidgetCallbacks& panel, const WidgetCallbacks& name, const WidgetCallbacks& score) {
+  Widget* table = insideOnly(make(screens.glassScreen, panel, 0.72f, 0.02f, 0.265f, 0.94f, kAnchorLowerLeft, W, 0));
+  grid(make(table, name, 0.05f, -0.06f, 0.59f, 0.045f, kAnchorUpperLeft, R), 0, 0, 1, 20, 0, 0);
+  grid(make(table, score, 0.65f, -0.06f, 0.31f, 0.045f, kAnchorUpperLeft, R), 0, 0, 1, 20, 0, 0);
   return table;
 }
 
@@ -132,10 +132,12 @@ static void buildGlassScreen() {
   screens.glassScreen = screen;
   if (!screen) return;
 
-  g.keyHints[0] = make(screen, cb.keyHint, 0.62f, 0.09f, 0.23f, 0.04f, kAnchorLowerLeft, W);
-  g.keyHints[1] = make(screen, cb.keyHint, 0.62f, 0.16f, 0.23f, 0.04f, kAnchorLowerLeft, W);
-  setCellIndex(g.keyHints[0], 1, 1);
-  setCellIndex(g.keyHints[1], 2, 1);
+  // A third hint line under the two: the menu's and the table's keys do not fit beside the moves.
+  const float hintHeights[3] = {0.02f, 0.09f, 0.16f};
+  for (int i = 0; i < 3; ++i) {
+    g.keyHints[i] = make(screen, cb.keyHint, 0.62f, hintHeights[i], 0.23f, 0.04f, kAnchorLowerLeft, W);
+    setCellIndex(g.keyHints[i], i + 1, 1);
+  }
   g.multiplier = make(screen, cb.multiplier, 0.71f, 0.3f, 0.06f, 0.04f, kAnchorLowerLeft, W);
   g.stageScore = make(screen, cb.stageScore, 0.62f, 0.37f, 0.23f, 0.05f, kAnchorLowerLeft, W);
   g.bestScore = make(screen, cb.bestScore, 0.67f, 0.42f, 0.18f, 0.04f, kAnchorLowerLeft, W);
@@ -145,10 +147,12 @@ static void buildGlassScreen() {
   for (int i = 0; i < 3; ++i) setCellIndex(g.indicators[i], i + 1, 1);
   g.progress = make(screen, cb.progress, 0.64f, 0.65f, 0.2f, 0.045f, kAnchorLowerLeft, W);
 
-  g.resultsPanel = make(screen, cb.resultsPanel, 0.01f, 0.25f, 0.67f, 0.65f, kAnchorLowerLeft, W, 0);
+  // The panels' frames lie outside their boxes: they are not clipped to them.
+  g.resultsPanel = insideOnly(make(screen, cb.resultsPanel, 0.01f, 0.25f, 0.67f, 0.65f, kAnchorLowerLeft, W, 0));
   if (g.resultsPanel) {
-    g.resultsColumns[0] = resultsColumn(g.resultsPanel, 0, 0.28f, cb, true);
-    g.resultsColumns[1] = resultsColumn(g.resultsPanel, 0.72f, 0.28f, cb, true);
+    // The columns keep clear of the panel's rim.
+    g.resultsColumns[0] = resultsColumn(g.resultsPanel, 0.03f, 0.25f, cb, true);
+    g.resultsColumns[1] = resultsColumn(g.resultsPanel, 0.72f, 0.25f, cb, true);
     setCellIndex(g.resultsColumns[0], 1, 0);
     setCellIndex(g.resultsColumns[1], 2, 0);
     g.resultsMiddle = make(g.resultsPanel, cb.resultsMiddle, 0, 0.32f, 0.4f, 0.6f, kAnchorLowerCentre, R);
@@ -171,30 +175,26 @@ static void buildGlassScreen() {
     setCellIndex(g.liveColumn[1], 2, 0);
   }
 
-  g.emptyFrame = make(screen, cb.emptyFrame, 0.6f, 0.02f, 0.34f, 0.5f, kAnchorLowerLeft, W, 0);
-  g.table = scoreTable(0.26f, cb.table, cb.tableName, cb.tableScore);
-  g.secondTable = scoreTable(0.265f, cb.secondTable, cb.secondTableName, cb.secondTableScore);
-  g.column = make(screen, cb.column, 0.87f, 0.02f, 0.13f, 0.94f, kAnchorLowerLeft, W, 0);
-  grid(make(g.column, cb.columnCell, 0, -0.01f, 1, 0.05f, kAnchorUpperLeft, R), 0, 0, 1, 20, 0, 0);
-  g.helpBox = make(screen, cb.helpBox, 0.85f, 0.56f, 0.14f, 0.3f, kAnchorLowerLeft, W, 0);
-  g.enemyPicture = make(screen, cb.enemyPicture, 0.85f, 0.12f, 0.125f, 0.33f, kAnchorLowerLeft, W);
+  g.table = scoreTable(cb.table, cb.tableName, cb.tableScore);
+  g.enemyPicture = make(screen, cb.enemyPicture, 0.85f, 0.12f, 0.125f, 0.33f, kAnchorLowerLeft, W, 0);
 
-  g.chooser = make(screen, cb.chooser, 0.05f, 0.02f, 0.5f, 0.12f, kAnchorLowerLeft, W, 0);
+  g.chooser = insideOnly(make(screen, cb.chooser, 0.05f, 0.02f, 0.5f, 0.12f, kAnchorLowerLeft, W, 0));
   make(g.chooser, cb.chooserHint, 0.1f, 0.71f, 0.8f, 0.26f, kAnchorLowerLeft, R);
   g.chooserCells = make(g.chooser, nullptr, nullptr, 0.05f, 0.03f, 0.9f, 0.68f, kAnchorLowerLeft, R);
   grid(make(g.chooserCells, cb.chooserCell, 0, 0, 0.3333f, 1, kAnchorUpperLeft, R), 0, 0, 3, 1, 1, 0);
 
-  g.variantChooser = make(screen, cb.variantChooser, 0.03f, 0.03f, 0.67f, 0.24f, kAnchorLowerLeft, W, 0);
+  g.variantChooser = insideOnly(make(screen, cb.variantChooser, 0.03f, 0.03f, 0.67f, 0.24f, kAnchorLowerLeft, W, 0));
   make(g.variantChooser, cb.variantChooserTitle, 0.1f, 0.66f, 0.8f, 0.32f, kAnchorLowerLeft, R);
   g.variantChooserCells = make(g.variantChooser, nullptr, nullptr, 0.05f, 0.33f, 0.9f, 0.32f, kAnchorLowerLeft, R);
   grid(make(g.variantChooserCells, cb.variantChooserCell, 0, 0, 0.1667f, 1, kAnchorUpperLeft, R), 0, 0, 6, 1, 1, 0);
   make(g.variantChooser, cb.variantChooserHint, 0.1f, 0, 0.8f, 0.32f, kAnchorLowerLeft, R);
 
-  g.stageGrid = make(screen, cb.stageGrid, 0.52f, 0.05f, 0.43f, 0.3f, kAnchorLowerLeft, W, 0);
+  // The name entry's letter grid stands in the strip under the result panel, clear of it.
+  g.stageGrid = insideOnly(make(screen, cb.stageGrid, 0.25f, 0.014f, 0.72f, 0.2f, kAnchorLowerLeft, W, 0));
   make(g.stageGrid, cb.stageGridHead, 0.1f, 0.8f, 0.8f, 0.2f, kAnchorLowerLeft, R);
-  g.stageGridCells = make(g.stageGrid, nullptr, nullptr, 0, 0.2f, 1, 0.6f, kAnchorLowerLeft, R);
+  g.stageGridCells = make(g.stageGrid, nullptr, nullptr, 0.02f, 0.2f, 0.96f, 0.6f, kAnchorLowerLeft, R);
   grid(make(g.stageGridCells, cb.stageGridCell, 0, 0, 0.0909f, 0.3333f, kAnchorUpperLeft, R), 0, 0, 11, 3, 1, 0);
-  make(g.stageGrid, cb.stageGridFoot, 0, 0, 0.8f, 0.2f, kAnchorLowerLeft, R);
+  make(g.stageGrid, cb.stageGridFoot, 0.1f, 0, 0.8f, 0.2f, kAnchorLowerLeft, R);
 
   WidgetCallbacks title = cb.titleLine;
   if (!title.draw) title.draw = drawGlassTitleLine;
@@ -227,7 +227,8 @@ static void buildExitPanel() {
 
 static void buildSettingsMenu() {
   const GlassScreenCallbacks& cb = glassScreenCallbacks;
-  Widget* menu = make(&rootWidget, cb.settingsMenu, 0.01f, 0.17f, 0.61f, 0.73f, kAnchorLowerLeft, W, 0);
+  // Above the variant chooser, which it would otherwise cover.
+  Widget* menu = insideOnly(make(&rootWidget, cb.settingsMenu, 0.01f, 0.29f, 0.61f, 0.67f, kAnchorLowerLeft, W, 0));
   screens.settingsMenu = menu;
   // The glass screen draws the menu whole (its head and foot lines too) over these places.
   make(menu, nullptr, nullptr, 0.15f, 0.93f, 0.7f, 0.05f, kAnchorLowerLeft, R);
@@ -260,11 +261,10 @@ static bool settingsMenuShown() { return screens.settingsMenu && screens.setting
 
 static void raisePressRequest() { screens.pressRequested = 1; }
 
-// The eight panels the glass screen's frame and handlers switch.
+// The six panels the glass screen's frame and handlers switch.
 static int missingGlassPanels() {
   const GlassScreenWidgets& g = screens.glass;
-  const Widget* panels[] = {g.resultsPanel, g.chooser,     g.variantChooser, g.stageGrid,
-                            g.table,        g.secondTable, g.helpBox,        screens.settingsMenu};
+  const Widget* panels[] = {g.resultsPanel, g.chooser, g.variantChooser, g.stageGrid, g.table, screens.settingsMenu};
   int missing = 0;
   for (const Widget* w : panels)
     if (!w) ++missing;

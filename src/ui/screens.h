@@ -32,8 +32,7 @@ struct GlassScreenCallbacks {
   WidgetCallbacks resultsPanel, resultsColumn, resultsLabel, resultsValue, resultsTotal, resultsMiddle,
       resultsMiddleLine, resultsHalfLine, resultsCaption;
   WidgetCallbacks liveColumns, liveColumn, liveLabel;
-  WidgetCallbacks emptyFrame, table, tableName, tableScore, secondTable, secondTableName, secondTableScore,
-      column, columnCell, helpBox, enemyPicture;
+  WidgetCallbacks table, tableName, tableScore, enemyPicture;
   WidgetCallbacks chooser, chooserHint, chooserCell;
   WidgetCallbacks variantChooser, variantChooserTitle, variantChooserCell, variantChooserHint;
   WidgetCallbacks stageGrid, stageGridHead, stageGridCell, stageGridFoot;
@@ -45,7 +44,7 @@ extern GlassScreenCallbacks glassScreenCallbacks;
 
 // Widgets of the glass screen the game switches or reads later.
 struct GlassScreenWidgets {
-  Widget* keyHints[2] = {};
+  Widget* keyHints[3] = {};  // from the bottom line up
   Widget* multiplier = nullptr;  // "x%1d"
   Widget* stageScore = nullptr;  // "%s %2d (+%d)"
   Widget* bestScore = nullptr;   // "+%d лучший"
@@ -57,12 +56,8 @@ struct GlassScreenWidgets {
   Widget* resultsCaption = nullptr;
   Widget* liveColumns = nullptr;
   Widget* liveColumn[2] = {};  // label cells 8..0
-  Widget* emptyFrame = nullptr;
-  Widget* table = nullptr;        // Top-20: name cells 0..19, then score cells 0..19
-  Widget* secondTable = nullptr;  // the same layout
-  Widget* column = nullptr;       // one column of cells 0..19
-  Widget* helpBox = nullptr;
-  Widget* enemyPicture = nullptr;
+  Widget* table = nullptr;     // Top-20: name cells 0..19, then score cells 0..19
+  Widget* enemyPicture = nullptr;  // a campaign glass's enemy; the campaign gives its callback
   Widget* chooser = nullptr;
   Widget* chooserCells = nullptr;  // cells 1..3
   Widget* variantChooser = nullptr;

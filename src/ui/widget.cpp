@@ -137,6 +137,13 @@ Widget* cloneWidget(const Widget* source, int dx, int dy, Widget* newParent) {
   return copy;
 }
 
+void moveWidget(Widget* widget, int dx, int dy) {
+  if (!widget) return;
+  widget->x += dx;
+  widget->y += dy;
+  for (Widget* c : widget->children) moveWidget(c, dx, dy);
+}
+
 Widget* cloneRight(const Widget* widget, int gapPx) {
   if (!widget) return nullptr;
   return cloneWidget(widget, widget->width + gapPx, 0, nullptr);

@@ -64,6 +64,8 @@ Widget* childAt(const Widget* widget, int n, int clamp);
 // Deep copy moved by (dx, dy) pixels, appended to newParent (or to source's parent when null).
 Widget* cloneWidget(const Widget* source, int dx, int dy, Widget* newParent);
 Widget* cloneRight(const Widget* widget, int gapPx);
+// Moves widget and its whole subtree by (dx, dy) pixels.
+void moveWidget(Widget* widget, int dx, int dy);
 Widget* cloneBelow(const Widget* widget, int gapPx);
 // Turns cell into cols x rows siblings in reading order numbered from firstIndex upward (or
 // downward with descending != 0). Gaps are fractions of the cell's width and height.

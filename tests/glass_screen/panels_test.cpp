@@ -34,8 +34,8 @@ class GlassScreenProgram : public ::testing::Test {
     platform::setVirtualClock(true);
     platform::setSleeping(false);
     shell::glWindow.windowHandle = gl.window();
-    ASSERT_EQ(shell::initGL(), 1);
     setUpGlassScreen();
+    ASSERT_EQ(shell::initGL(), 1);
     shell::setUpGame();
     shell::shell.windowActive = 1;
     shell::shell.inputFocus = 1;
@@ -164,6 +164,13 @@ TEST_F(GlassScreenProgram, EverySettingsRowDoesWhatItSays) {
   int muted = audio::sound.soundMuted;
   chooseMenuItem(kMenuSound);
   EXPECT_EQ(audio::sound.soundMuted, audio::sound.soundEnabled ? !muted : muted);
+  // The volume goes up by tens and round from full to silence.
+  audio::setVolume(90);
+  for (int expected : {100, 0, 10}) {
+    chooseMenuItem(kMenuVolume);
+    EXPECT_EQ(audio::sound.volumePercent, expected);
+  }
+  audio::setVolume(100);
 
   // The name row takes typed text; Enter ends it and the name is offered at the next game's end.
   chooseMenuItem(kMenuPlayerName);

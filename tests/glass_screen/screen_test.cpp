@@ -218,7 +218,7 @@ TEST(GlassScreen, TabHeldShowsTheTopTwentyTableInPlay) {
 // the buttons step through them.
 TEST(GlassScreen, TheMouseInTheSettingsMenu) {
   // Row r's centre in an 800x600 window, y from the top.
-  auto row = [](int r) { return std::to_string(116 + 32 * r); };
+  auto row = [](int r) { return std::to_string(74 + 27 * r); };
   struct Case {
     const char* what;
     std::string input;  // after the menu opened at frame 43

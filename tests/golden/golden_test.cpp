@@ -246,12 +246,12 @@ std::string playWithBot(const std::string& opening, int frames) {
   support::seedRandom(shell::harness.seedUsed);
   shell::chooseWindowSize();
   shell::loadLabelTable(shell::kLabelFile);
+  glass::setUpGlassScreen();
   if (!shell::createGLWindow(shell::glWindow.windowWidth, shell::glWindow.windowHeight)) {
     ADD_FAILURE() << "no window";
     return "";
   }
   audio::initSound();
-  glass::setUpGlassScreen();
   shell::setUpGame();
   shell::shell.windowActive = 1;
   platform::showCursor(false);

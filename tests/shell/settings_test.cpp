@@ -218,7 +218,7 @@ TEST(SettingsInTheGame, SurviveARestart) {
   TempDir dir;
   const std::string env = "BROVKA_SETTINGS_FILE='" + dir.file("settings.ini") + "'";
   // Esc opens the menu on the glass; down to the ghost row (3) and press; down to the volume
-  // row (6): left twice lowers it to 80 %; the pad's Start closes the menu.
+  // row (6) and press twice: from 100 % round to silence and up to 10 %.
   std::string script =
       "40 key down VK_DOWN\n41 key up VK_DOWN\n50 key down VK_RETURN\n51 key up VK_RETURN\n"
       "100 key down VK_ESCAPE\n101 key up VK_ESCAPE\n";
@@ -227,22 +227,22 @@ TEST(SettingsInTheGame, SurviveARestart) {
   script += std::to_string(f) + " key down VK_RETURN\n" + std::to_string(f + 2) + " key up VK_RETURN\n";
   f += 10;
   for (int i = 0; i < 3; ++i, f += 10) script += std::to_string(f) + " key down VK_DOWN\n" + std::to_string(f + 2) + " key up VK_DOWN\n";
-  for (int i = 0; i < 2; ++i, f += 10) script += std::to_string(f) + " key down VK_LEFT\n" + std::to_string(f + 2) + " key up VK_LEFT\n";
+  for (int i = 0; i < 2; ++i, f += 10) script += std::to_string(f) + " key down VK_RETURN\n" + std::to_string(f + 2) + " key up VK_RETURN\n";
   script += std::to_string(f) + " dump first.txt\n" + std::to_string(f + 1) + " quit\n";
   auto run = testing_support::runGame(dir, {"--frame-ms", "16"}, script, env);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   auto first = testing_support::readDump(dir.read("first.txt"));
   ASSERT_EQ(first["glass.view.ghost"], "1");
-  ASSERT_EQ(first["sound.volumePercent"], "80");
+  ASSERT_EQ(first["sound.volumePercent"], "10");
   std::string file = dir.read("settings.ini");
   EXPECT_NE(file.find("ghost=on\n"), std::string::npos) << file;
-  EXPECT_NE(file.find("volume=80\n"), std::string::npos) << file;
+  EXPECT_NE(file.find("volume=10\n"), std::string::npos) << file;
 
   run = testing_support::runGame(dir, {"--frame-ms", "16"}, "5 dump second.txt\n6 quit\n", env);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   auto second = testing_support::readDump(dir.read("second.txt"));
   EXPECT_EQ(second["glass.view.ghost"], "1");
-  EXPECT_EQ(second["sound.volumePercent"], "80");
+  EXPECT_EQ(second["sound.volumePercent"], "10");
 
   // Without the variable a scripted run neither reads nor writes the player's own file.
   TempDir home;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game_runner.h"
+#include "glass/menu.h"
 #include "glass/top20.h"
 #include "support/files.h"
 #include "support/text.h"
@@ -115,7 +116,7 @@ TEST(Top20EndToEnd, AResetInPlayMovesTheRunningGameOutOfTheTable) {
   std::string script = "10 move 178 482\n12 button left down\n14 button left up\n" + dropFigures(60, 100) +
                        "150 dump before.txt\n" + press(160, "VK_ESCAPE");
   int f = 170;
-  for (int row = 0; row < 8; ++row, f += 6) script += press(f, "VK_RIGHT");  // to the reset row
+  for (int row = 0; row < glass::kMenuResetTable; ++row, f += 6) script += press(f, "VK_RIGHT");  // to the reset row
   script += press(f, "VK_RETURN") + press(f + 10, "VK_ESCAPE") + std::to_string(f + 20) + " key down VK_TAB\n" +
             std::to_string(f + 24) + " dump after.txt\n" + std::to_string(f + 25) + " quit\n";
   testing_support::GameRun run = testing_support::runGame(dir, {"--frame-ms", "16"}, script);
