@@ -229,19 +229,23 @@ void paintScene(Canvas& c, Scene scene) {
   auto y = [&](float fromBottomInWidths) { return 1.0f - fromBottomInWidths / aspect; };
   switch (scene) {
     case Scene::Title:
+      // 3:2, drawn covering the window: a 4:3 window loses a ninth of its width at the sides, a
+      // 16:9 one a sixth of its height at the top and bottom, so the moon, the village and the
+      // tree stand inside those margins (sizes go by the height, which every window shows whole
+      // at 4:3).
       paintSky(c, kClassicNight, 0.75f);
-      starField(c, 900, 1, H * 0.7f, 1.0f);
+      starField(c, 1350, 1, H * 0.7f, 1.0f);
       paintAurora(c, hex(0x3CFFB0), hex(0x7A5CFF), 0.22f, 0.12f, 3, 0.55f);
-      paintMoon(c, W * 0.8f, H * 0.16f, W * 0.05f);
-      paintRidge(c, 0.62f, 0.14f, 3.0f, hex(0x3A4C86), hex(0x1A2450), 4);
-      paintForest(c, 0.72f, 0.06f, 0.12f, 50, hex(0x143A38), 0.6f, 5);
+      paintMoon(c, W * 0.9f, H * 0.2f, H * 0.05f);
+      paintRidge(c, 0.62f, 0.14f, 4.5f, hex(0x3A4C86), hex(0x1A2450), 4);
+      paintForest(c, 0.72f, 0.06f, 0.12f, 75, hex(0x143A38), 0.6f, 5);
       paintSnowGround(c, 0.74f, 6);
       // The middle stays calm for the cards and buttons; the village and the tree stand aside.
-      paintHouse(c, W * 0.08f, H * 0.86f, W * 0.08f, hex(0x5A3A2E));
-      paintHouse(c, W * 0.2f, H * 0.9f, W * 0.06f, hex(0x4E3428));
-      paintHouse(c, W * 0.74f, H * 0.88f, W * 0.06f, hex(0x553828));
-      paintFestiveTree(c, W * 0.9f, H * 0.93f, H * 0.26f, 7);
-      snowfall(c, 500, 8, 0.6f, 2.2f, 0.7f);
+      paintHouse(c, W * 0.12f, H * 0.84f, H * 0.08f, hex(0x5A3A2E));
+      paintHouse(c, W * 0.22f, H * 0.88f, H * 0.06f, hex(0x4E3428));
+      paintHouse(c, W * 0.72f, H * 0.86f, H * 0.06f, hex(0x553828));
+      paintFestiveTree(c, W * 0.86f, H * 0.9f, H * 0.26f, 7);
+      snowfall(c, 750, 8, 0.6f, 2.2f, 0.7f);
       break;
     case Scene::Campaign:
       paintSky(c, {hex(0x05081C), hex(0x141F4C), hex(0x2C3C78)}, 0.7f);

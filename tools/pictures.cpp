@@ -41,9 +41,10 @@ std::vector<Picture> pictureTable() {
   };
   auto scene = [](Scene s) { return [s](Canvas& c) { paintScene(c, s); }; };
 
-  // The title picture fills the window at close to its own size and is drawn bilinear without
-  // mipmaps; a 32-bit picture without mipmaps gets that filter and holds no unused levels.
-  add(kSlotTitleBackground, "res/title.tga", 1024, 1024, 32, 0, scene(Scene::Title), "title: winter night village");
+  // The title picture covers the window at close to its own size and is drawn bilinear without
+  // mipmaps; a 32-bit picture without mipmaps gets that filter and holds no unused levels. It is
+  // 3:2, between the 4:3 and 16:9 windows, so that each crops little of it.
+  add(kSlotTitleBackground, "res/title.tga", 1536, 1024, 32, 0, scene(Scene::Title), "title: winter night village");
   add(kSlotCampaignBackground, "res/campaign.tga", 1024, 1024, 24, 1, scene(Scene::Campaign), "campaign road");
   add(kSlotGlassBackground, "res/glassidle.tga", 1024, 1024, 24, 1, scene(Scene::GlassIdle), "glass screen idle");
   add(kSlotStageBackground, "res/fon1.tga", 1024, 1280, 24, 0, scene(Scene::Stage1), "stage background (reloaded)");

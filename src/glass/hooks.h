@@ -22,8 +22,8 @@ struct GlassHooks {
   bool (*menuOverlayShown)();
   // A variant was selected: cell sizes of the glass drawing follow from it. Default: nothing.
   void (*variantSelected)(int variant);
-  // Loads a background picture ("res/fon3.tga") with nearest filtering; its height in pixels,
-  // 0 when it did not load (then no background). Default: 0.
+  // Loads a background picture ("res/fon3.tga") with nearest filtering; the height it is drawn
+  // at in window pixels, 0 when it did not load (then no background). Default: 0.
   int (*loadBackground)(const char* path);
   // Height of the window in pixels, for the vertical offset of tall backgrounds. Default: 0.
   int (*viewHeight)();

@@ -21,6 +21,7 @@
 #include "shell/input.h"
 #include "shell/shell.h"
 #include "shell/window.h"
+#include "support/dump.h"
 #include "ui/screens.h"
 #include "ui/widget.h"
 
@@ -105,18 +106,37 @@ void layOutWell(int variant, int width, int height) {
   }
 }
 
+// The stage picture covers the window in its own proportions, centred across and scrolled up and
+// down by backgroundOffset (its bottom that far below the window's); without one, the idle picture.
 static void drawBackground(int W, int H) {
   const render::TextureSlot& stage = render::textureTable.slots[render::kSlotStageBackground];
   glColor4f(1, 1, 1, 1);
   render::setBlendMode(0);
   if (stage.glName != 0 && stage.height > 0) {
     render::bindTexture(render::kSlotStageBackground);
-    float h = static_cast<float>(stage.height > H ? stage.height : H);
-    texturedQuad(0, static_cast<float>(game.backgroundOffset), static_cast<float>(W), h);
+    render::CoverRect c = render::coverRect(stage.width, stage.height, W, H);
+    float y = c.h > static_cast<float>(H) ? static_cast<float>(game.backgroundOffset) : c.y;
+    texturedQuad(c.x, y, c.w, c.h);
   } else if (hasTexture(render::kSlotGlassBackground)) {
     render::bindTexture(render::kSlotGlassBackground);
-    texturedQuad(0, 0, static_cast<float>(W), static_cast<float>(H));
+    const render::TextureSlot& idle = render::textureTable.slots[render::kSlotGlassBackground];
+    render::drawPictureCovering(idle.width, idle.height, 0, 0, static_cast<float>(W), static_cast<float>(H));
   }
+}
+
+// Where the stage picture is drawn (window pixels, y up), for the dump.
+static render::CoverRect backgroundRect() {
+  const render::TextureSlot& stage = render::textureTable.slots[render::kSlotStageBackground];
+  int W = shell::glWindow.windowWidth, H = shell::glWindow.windowHeight;
+  render::CoverRect c = render::coverRect(stage.width, stage.height, W, H);
+  if (c.h > static_cast<float>(H)) c.y = static_cast<float>(game.backgroundOffset);
+  return c;
+}
+
+void dumpGlassBackground(support::DumpWriter& w) {
+  render::CoverRect c = backgroundRect();
+  const int rect[4] = {static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.w), static_cast<int>(c.h)};
+  support::dumpInts(w, "glass.view.background", rect, 4);
 }
 
 static void drawWellBack(const GlassGrid& g) {

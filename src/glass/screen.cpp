@@ -13,6 +13,7 @@
 #include "glass/variants.h"
 #include "glass/view.h"
 #include "platform/win.h"
+#include "render/draw2d.h"
 #include "render/slots.h"
 #include "render/textures.h"
 #include "shell/actions.h"
@@ -37,9 +38,12 @@ static void variantSelected(int variant) {
 // Stage backgrounds load without mipmaps: an opaque picture then filters nearest-neighbour.
 static constexpr int kNoMipmaps = 0;
 
+// The height the picture is drawn at: it covers the window in its own proportions.
 static int loadBackground(const char* path) {
   if (!render::reloadTexture(render::kSlotStageBackground, path, kNoMipmaps)) return 0;
-  return render::textureTable.slots[render::kSlotStageBackground].height;
+  const render::TextureSlot& s = render::textureTable.slots[render::kSlotStageBackground];
+  return static_cast<int>(render::coverRect(s.width, s.height, shell::glWindow.windowWidth,
+                                            shell::glWindow.windowHeight).h);
 }
 
 static int viewHeight() { return shell::glWindow.windowHeight; }
@@ -218,6 +222,7 @@ void dumpGlassView(support::DumpWriter& w) {
   dumpInt(w, "glass.view.ghost", glassView.ghost);
   dumpInt(w, "glass.view.tableShown", glassTableShown() ? 1 : 0);
   dumpTop20Layout(w);
+  dumpGlassBackground(w);
   dumpInt(w, "glass.settings.turnCounterClockwise", glassSettings.turnCounterClockwise);
   dumpInt(w, "glass.settings.discreteStep", glassSettings.discreteStep);
 }

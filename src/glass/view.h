@@ -91,5 +91,7 @@ bool glassTableShown();
 
 // The glass.view records of the harness dump (layout, panels, menu).
 void dumpGlassView(support::DumpWriter& w);
+// glass.view.background: where the stage picture is drawn (x y w h, window pixels, y up).
+void dumpGlassBackground(support::DumpWriter& w);
 
 }  // namespace glass

@@ -116,6 +116,29 @@ void drawQuadSubTexture(float x, float y, float w, float h, float t0, float t1, 
   cornerVertices(x, y, w, h, tex, nullptr);
 }
 
+CoverRect coverRect(int pictureW, int pictureH, int boxW, int boxH) {
+  CoverRect r;
+  r.w = static_cast<float>(boxW);
+  r.h = static_cast<float>(boxH);
+  if (pictureW <= 0 || pictureH <= 0 || boxW <= 0 || boxH <= 0) return r;
+  float byWidth = static_cast<float>(boxW) / static_cast<float>(pictureW);
+  float byHeight = static_cast<float>(boxH) / static_cast<float>(pictureH);
+  float scale = byWidth > byHeight ? byWidth : byHeight;
+  r.w = static_cast<float>(pictureW) * scale;
+  r.h = static_cast<float>(pictureH) * scale;
+  r.x = (static_cast<float>(boxW) - r.w) / 2;
+  r.y = (static_cast<float>(boxH) - r.h) / 2;
+  return r;
+}
+
+void drawPictureCovering(int pictureW, int pictureH, float x, float y, float w, float h) {
+  CoverRect c = coverRect(pictureW, pictureH, static_cast<int>(w), static_cast<int>(h));
+  if (c.w <= 0 || c.h <= 0) return;
+  float s0 = -c.x / c.w, s1 = (w - c.x) / c.w;
+  float t0 = -c.y / c.h, t1 = (h - c.y) / c.h;
+  drawQuadSubTexture(x, y, w, h, t0, t1, s0, s1);
+}
+
 void drawCornerColourQuad(const float* ll, const float* lr, const float* ur, const float* ul, float x, float y,
                           float w, float h, int filled) {
   if (draw2D.ortho2DActive != 1) return;

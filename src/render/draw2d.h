@@ -30,6 +30,17 @@ void drawQuadMirrored(float x, float y, float w, float h, int filled);
 // panels. Blending stays on afterwards.
 void drawVeil(float r, float g, float b, float a, float x, float y, float w, float h);
 void drawQuadSubTexture(float x, float y, float w, float h, float t0, float t1, float s0, float s1);
+
+// Where a picture of pictureW x pictureH stands when it covers a box of boxW x boxH in its own
+// proportions: scaled until both sides cover the box and centred on it (offsets from the box's
+// lower-left corner); what lies outside the box is cropped. An empty picture gives the box.
+struct CoverRect {
+  float x = 0, y = 0, w = 0, h = 0;
+};
+CoverRect coverRect(int pictureW, int pictureH, int boxW, int boxH);
+// Draws the bound texture so that it covers the box in its own proportions, centred: only the
+// part inside the box, by its texture coordinates.
+void drawPictureCovering(int pictureW, int pictureH, float x, float y, float w, float h);
 void drawGreyGradientV(float greyTop, float greyBottom, float alpha, float x, float y, float w, float h, int filled);
 void drawAlphaGradientV(float grey, float alphaTop, float alphaBottom, float x, float y, float w, float h, int filled);
 void drawAlphaGradientH(float grey, float alphaLeft, float alphaRight, float x, float y, float w, float h, int filled);

@@ -233,7 +233,9 @@ void drawTitleBackground(Widget* w) {
     }
     render::setBlendMode(0);
     glColor4f(1, 1, 1, 1);
-    render::drawQuad(x, y, wd, ht, 1);
+    // In its own proportions at every window size: cropped at the sides or the top and bottom.
+    const render::TextureSlot& picture = render::textureTable.slots[render::kSlotTitleBackground];
+    render::drawPictureCovering(picture.width, picture.height, x, y, wd, ht);
   } else {
     flat();
     const float sky[4] = {0.01f, 0.02f, 0.08f, 1.0f};

@@ -228,7 +228,7 @@ static void buildExitPanel() {
 static void buildSettingsMenu() {
   const GlassScreenCallbacks& cb = glassScreenCallbacks;
   // Above the variant chooser, which it would otherwise cover.
-  Widget* menu = insideOnly(make(&rootWidget, cb.settingsMenu, 0.01f, 0.29f, 0.61f, 0.67f, kAnchorLowerLeft, W, 0));
+  Widget* menu = insideOnly(make(&rootWidget, cb.settingsMenu, 0.01f, 0.3f, 0.61f, 0.66f, kAnchorLowerLeft, W, 0));
   screens.settingsMenu = menu;
   // The glass screen draws the menu whole (its head and foot lines too) over these places.
   make(menu, nullptr, nullptr, 0.15f, 0.93f, 0.7f, 0.05f, kAnchorLowerLeft, R);
