@@ -102,6 +102,21 @@ static void copyTooltipLines(const Tooltip& from, Tooltip& to) {
   }
 }
 
+// A tooltip line drawn from x, smaller when it would run past right (the bar's inner edge).
+static constexpr int kTooltipFont = 5;
+static constexpr float kTooltipSmallestScale = 0.5f;
+
+static float tooltipScale(const char* text, int width) {
+  int tw = render::textWidth(text, kTooltipFont);
+  if (tw <= width || tw <= 0 || width <= 0) return 1.0f;
+  float scale = static_cast<float>(width) / static_cast<float>(tw);
+  return scale < kTooltipSmallestScale ? kTooltipSmallestScale : scale;
+}
+
+static void tooltipLine(const char* text, int x, int y, int right, const int* area) {
+  render::drawTextScaled(text, kTooltipFont, tooltipScale(text, right - x), x, y, area, nullptr, 0, 0);
+}
+
 void drawTooltip(const ui::Widget* panel) {
   if (!panel) return;
   if (!tooltip.tooltipTitle && !tooltip.tooltipLine1 && !tooltip.tooltipLine2 && !tooltip.tooltipLine3) return;
@@ -109,6 +124,9 @@ void drawTooltip(const ui::Widget* panel) {
   int x = panel->x, y = panel->y, width = panel->width, height = panel->height;
   int q = height / 4;
   const int area[4] = {0, 0, W, H};
+  // The text keeps inside the bar: a line longer than the bar is drawn smaller.
+  int margin = static_cast<int>(0.015 * W);
+  int right = x + width - margin;
   render::setBlendMode(38);
   render::bindTexture(render::kSlotTooltip);
   glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
@@ -116,7 +134,11 @@ void drawTooltip(const ui::Widget* panel) {
     glColor4f(0.4f, 0.2f, 0.3f, 0.85f);
     render::drawQuad(static_cast<float>(x), static_cast<float>(y - q), static_cast<float>(width),
                      static_cast<float>(height), 1);
-    ui::drawCaption(panel, 5, tooltip.tooltipTitle, 0.7f, 0.8f, 1.0f, 0.8f);
+    if (!tooltip.tooltipTitle) return;
+    float scale = tooltipScale(tooltip.tooltipTitle, width - 2 * margin);
+    int tw = render::textWidthScaled(tooltip.tooltipTitle, kTooltipFont, scale);
+    glColor4f(0.7f, 0.8f, 1.0f, 0.8f);
+    render::drawTextScaled(tooltip.tooltipTitle, kTooltipFont, scale, x + (width - tw) / 2, y, area, nullptr, 0, 0);
     return;
   }
   int top = y + static_cast<int>(0.04 * H);
@@ -130,18 +152,15 @@ void drawTooltip(const ui::Widget* panel) {
   glLineWidth(1.0f);
   int b = top + height - q;
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-  if (tooltip.tooltipTitle)
-    render::drawText(tooltip.tooltipTitle, 5, x + static_cast<int>(0.015 * W), b - 5, area, nullptr, 0, 0);
+  if (tooltip.tooltipTitle) tooltipLine(tooltip.tooltipTitle, x + static_cast<int>(0.015 * W), b - 5, right, area);
   glColor4f(0.95f, 0.95f, 0.95f, 1.0f);
-  render::drawText(tooltip.tooltipLine1, 5, x + static_cast<int>(0.025 * W), b - 5 - q, area, nullptr, 0, 0);
+  tooltipLine(tooltip.tooltipLine1, x + static_cast<int>(0.025 * W), b - 5 - q, right, area);
   glColor4f(0.9f, 0.9f, 0.9f, 1.0f);
   if (tooltip.tooltipLine2)
-    render::drawText(tooltip.tooltipLine2, 5, x + static_cast<int>(0.035 * W), top + height - 3 * q - 1, area,
-                     nullptr, 0, 0);
+    tooltipLine(tooltip.tooltipLine2, x + static_cast<int>(0.035 * W), top + height - 3 * q - 1, right, area);
   glColor4f(0.85f, 0.85f, 0.85f, 1.0f);
   if (tooltip.tooltipLine3)
-    render::drawText(tooltip.tooltipLine3, 5, x + static_cast<int>(0.045 * W), top + height - 4 * q + 3, area,
-                     nullptr, 0, 0);
+    tooltipLine(tooltip.tooltipLine3, x + static_cast<int>(0.045 * W), top + height - 4 * q + 3, right, area);
 }
 
 // ---- overlays -----------------------------------------------------------------------------------

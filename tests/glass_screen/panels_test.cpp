@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "audio/audio.h"
@@ -237,6 +238,75 @@ TEST_F(GlassScreenProgram, TheKeyThatEndsTheNameTypingActsNoFurther) {
   // The menu's keys work again: Esc closes it.
   press(platform::VK_ESCAPE, 27);
   EXPECT_FALSE(settingsMenuShown());
+}
+
+// The pixels of a widget's box (or any box) as drawn in the back buffer.
+static std::vector<unsigned char> pixelsOf(int x, int y, int w, int h) {
+  std::vector<unsigned char> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(x, y, w, h, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
+}
+
+// The run-length badge shows the stage's own length from the first frame: variant 4 collects
+// runs of four, and its badge differs from variant 1's before anything has landed.
+TEST_F(GlassScreenProgram, TheRunLengthBadgeShowsTheStagesLengthFromTheStart) {
+  frames(3);
+  const ui::Widget* badge = ui::screens.glass.multiplier;
+  ASSERT_NE(badge, nullptr);
+  // The text's pixels (light cyan) apart from the picture behind it.
+  auto drawn = [&] {
+    std::vector<unsigned char> p = pixelsOf(badge->x, badge->y, badge->width, badge->height);
+    std::vector<bool> text;
+    for (std::size_t i = 0; i < p.size(); i += 3) text.push_back(p[i + 2] > 180 && p[i + 1] - p[i] > 50);
+    return text;
+  };
+  std::vector<bool> three = drawn();
+  startExtraGame(4);
+  frames(3);
+  ASSERT_EQ(game.removedCount, 0);
+  // Glyph edges blend with the picture behind, so a few edge pixels differ between two equal texts.
+  auto differing = [&](const std::vector<bool>& a) {
+    int n = 0;
+    for (std::size_t i = 0; i < a.size() && i < three.size(); ++i) n += a[i] != three[i];
+    return n;
+  };
+  int four = differing(drawn());
+  startExtraGame(2);
+  frames(3);
+  int sameText = differing(drawn());
+  EXPECT_GT(four, 4 * sameText + 20) << "variant 4 shows the badge of runs of three";
+}
+
+// The ghost shows each cube's sign, faint: inside a ghost cell the picture varies as the cube's
+// does, where a plain square of colour would be even.
+TEST_F(GlassScreenProgram, TheGhostShowsTheCubesSigns) {
+  frames(40);
+  ASSERT_GT(game.figurePos, 0);
+  const GlassGrid& g = *game.grid;
+  const int cell = glassView.cellPx;
+  // Where the ghost's centre cube lands: the lowest free place straight below the figure.
+  int pos = game.figurePos;
+  while (cellAt(g, pos + g.width) == kEmpty) pos += g.width;
+  int x = glassView.wellX + (pos % g.width) * cell, y = glassView.wellY + (g.height - 1 - pos / g.width) * cell;
+  auto spread = [&] {
+    std::vector<unsigned char> p = pixelsOf(x + cell / 4, y + cell / 4, cell / 2, cell / 2);
+    int lo = 255, hi = 0;
+    for (std::size_t i = 0; i < p.size(); i += 3) {
+      int l = (p[i] + p[i + 1] + p[i + 2]) / 3;
+      lo = std::min(lo, l);
+      hi = std::max(hi, l);
+    }
+    return hi - lo;
+  };
+  glassView.ghost = 0;
+  frames(1);
+  int without = spread();
+  glassView.ghost = 1;
+  frames(1);
+  ASSERT_EQ(game.figureCentre > 0 && game.figureCentre <= 9, true);
+  EXPECT_GT(spread(), without + 12) << "the ghost's cell is an even square";
 }
 
 }  // namespace

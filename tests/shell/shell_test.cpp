@@ -19,6 +19,10 @@
 #include "shell/startup.h"
 #include "shell/window.h"
 #include "support/files.h"
+#include "ui/widget.h"
+#include "support/text.h"
+#include "render/draw2d.h"
+#include "render/text.h"
 
 using namespace shell;
 
@@ -185,6 +189,42 @@ TEST(Tooltip, CopiesAndCutsItsTexts) {
   runFrame(0);  // every frame starts with the slots cleared
   EXPECT_EQ(tooltip.tooltipTitle, nullptr);
   EXPECT_EQ(tooltip.tooltipLine3, nullptr);
+}
+
+// A tooltip longer than its bar, of one line or of several, is drawn inside the bar: left and
+// right of it the window stays dark.
+TEST(Tooltip, LongTextsStayInsideTheirBar) {
+  constexpr int kW = 800, kH = 600;
+  testing_support::GLContext gl(kW, kH);
+  ASSERT_TRUE(gl.ok());
+  ASSERT_EQ(render::loadFonts(BROVKA_RES_DIR "/base", kW, kH), 1);
+  ui::Widget bar;  // the notice strip's place: 0.1, 0.025, 0.8, 0.05 of the window
+  bar.x = 80, bar.y = 15, bar.width = 640, bar.height = 30;
+  std::string text = "Очень длинная подсказка, что шире своей полосы: Ъ Ы Ж Щ Ш Ю Я"_cp;
+  for (int lines = 0; lines < 2; ++lines) {
+    if (lines == 0) setTooltip(text.c_str(), nullptr, nullptr, nullptr);
+    else setTooltip(text.c_str(), text.c_str(), text.c_str(), text.c_str());
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    render::beginOrtho2D(0, kW, 0, kH);
+    drawTooltip(&bar);
+    render::endOrtho2D();
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(kW) * kH * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kW, kH, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    int outside = 0, inside = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * kW + x) * 3];
+        bool lit = p[0] + p[1] + p[2] > 90;
+        if (x < bar.x - 3 || x > bar.x + bar.width + 2) outside += lit;  // the frame line is 4 px wide
+        else inside += lit;
+      }
+    EXPECT_EQ(outside, 0) << lines;
+    EXPECT_GT(inside, 1000) << lines;
+  }
+  clearTooltip();
+  render::releaseFonts();
 }
 
 // Start-up decodes the pictures of the first frame ahead: they must be exactly the ones bound
