@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include "audio/audio.h"
 #include "campaign/dump.h"
@@ -11,6 +10,7 @@
 #include "glass/view.h"
 #include "glass/top20.h"
 #include "render/screenshot.h"
+#include "shell/screenshots.h"
 #include "render/still.h"
 #include "shell/input.h"
 #include "shell/shell.h"
@@ -230,12 +230,7 @@ void harnessFrameDrawn(double frameStartSeconds, bool glassScreen) {
   }
   if (harness.screenshotRequested) {
     harness.screenshotRequested = false;
-    char name[64];
-    std::time_t t = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&t, &local);
-    std::strftime(name, sizeof name, "brovka-%Y%m%d-%H%M%S.png", &local);
-    harness.pendingScreenshots.push_back(name);
+    saveKeyScreenshot(glWindow.windowWidth, glWindow.windowHeight);
   }
   takePending();
 }

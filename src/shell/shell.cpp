@@ -21,6 +21,7 @@
 #include "shell/gestures.h"
 #include "shell/input.h"
 #include "shell/labels.h"
+#include "shell/screenshots.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/window.h"
@@ -309,6 +310,7 @@ void runFrame(int inputFocus) {
   }
   if (shell.glassScreenActive) glassScreenFrame(inputFocus);
   else campaignScreenFrame();
+  drawScreenshotNotice();
   saveSettingsWhenChanged();
 }
 
