@@ -210,6 +210,10 @@ static void placeSource(unsigned& source, float x) {
   if (source == 0) return;
   alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
   alSource3f(source, AL_POSITION, x, 0.0f, -kSourceDistance);
+  // The sources stand in front of the listener to be placed left, centre and right, not to sound
+  // far away: at their own distance the distance model leaves their gain whole (its default
+  // reference of 1 would halve it).
+  alSourcef(source, AL_REFERENCE_DISTANCE, kSourceDistance);
 }
 
 void createSources() {
