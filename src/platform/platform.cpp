@@ -310,6 +310,15 @@ int processorCount() {
 
 void* glProcAddress(const char* name) { return name ? SDL_GL_GetProcAddress(name) : nullptr; }
 
+void setWindowIcon(WindowHandle window, const uint8_t* rgba, int width, int height) {
+  if (!window || !window->sdl || !rgba || width <= 0 || height <= 0) return;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height, 32, width * 4,
+                                                         SDL_PIXELFORMAT_RGBA32);
+  if (!icon) return;
+  SDL_SetWindowIcon(window->sdl, icon);
+  SDL_FreeSurface(icon);
+}
+
 void minimiseWindow(WindowHandle window) {
   if (!window) return;
   if (state.scripted) {

@@ -74,6 +74,8 @@ void swapBuffers(WindowHandle window);
 // when the driver has none of that name.
 void* glProcAddress(const char* name);
 void minimiseWindow(WindowHandle window);
+// The window's own icon (the task bar's, the window list's): RGBA pixels, rows top first.
+void setWindowIcon(WindowHandle window, const uint8_t* rgba, int width, int height);
 void screenSize(int& width, int& height);
 
 // Messages: takes one pending message if there is one (posted messages first, then the window

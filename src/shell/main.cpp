@@ -7,12 +7,19 @@
 #include "shell/shell.h"
 #include "support/files.h"
 
+// Where an installed game's data is, from the folder of its binary: the path the build's install
+// layout gives (relative to the binary, so a moved prefix still works, or absolute).
+static std::string installedDataFolder(const std::string& exe) {
+  std::string data = BROVKA_DATA_FROM_BINARY;
+  return !data.empty() && data[0] == '/' ? data : exe + data;
+}
+
 // A game run from its build tree keeps res/ beside it and works in the current directory. An
 // installed game finds res/ in its data folder and keeps the Top-20 tables and the log in the
 // player's data folder, so nothing is written into system folders.
 static void findGameFiles() {
   std::string exe = platform::executableDirectory();
-  std::string installed = exe + "../share/brovka";
+  std::string installed = installedDataFolder(exe);
   if (platform::directoryExists(exe + "res") || !platform::directoryExists(installed + "/res")) {
     support::setResourceBase(exe);
     return;

@@ -17,6 +17,7 @@
 #include "render/text.h"
 #include "render/textures.h"
 #include "shell/harness.h"
+#include "shell/icon.h"
 #include "shell/actions.h"
 #include "shell/gestures.h"
 #include "shell/input.h"
@@ -378,6 +379,7 @@ int runProgram() {
     finishHarness();
     return 0;
   }
+  applyWindowIcon();
   audio::initSound();
   noteStartupStep("sound");
   setUpGame();

@@ -1,4 +1,4 @@
-// PNG writing for screenshots and the gallery.
+// PNG writing for screenshots, the gallery and the icons.
 #pragma once
 
 #include <cstdint>
@@ -7,5 +7,7 @@ namespace support {
 
 // Writes an RGB image, rows top first, 3 bytes a pixel; 1 on success.
 int writePng(const char* path, const uint8_t* rgb, int width, int height);
+// The same with an alpha channel: 4 bytes a pixel (straight, not premultiplied).
+int writePngRgba(const char* path, const uint8_t* rgba, int width, int height);
 
 }  // namespace support

@@ -1,0 +1,11 @@
+// The window's own icon, the picture the asset generator draws for it.
+#pragma once
+
+namespace shell {
+
+inline constexpr const char* kWindowIconFile = "res/icons/window.tga";
+
+// Gives the window its icon; a missing or broken picture leaves the window system's own.
+void applyWindowIcon();
+
+}  // namespace shell
