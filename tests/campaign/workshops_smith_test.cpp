@@ -156,7 +156,7 @@ TEST_F(SmithTest, RefusedChoicesShowNotGoing) {
   smithClick(4);
   EXPECT_EQ(heard, (std::vector<int>{10}));
   EXPECT_EQ(cellText(4), "жезл2"_cp);
-  for (const ItemRecord* item : {better, powder, quest, static_cast<const ItemRecord*>(wand)}) {
+  for (const ItemRecord* item : {better, powder, quest, wand}) {
     select(item);
     smith.forgeDisplayMs = 0;
     smithClick(3);
