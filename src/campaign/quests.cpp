@@ -6,6 +6,7 @@
 #include "campaign/sounds.h"
 #include "campaign/state.h"
 #include "campaign/store.h"
+#include "campaign/workshops.h"
 #include "glass/collection.h"
 #include "glass/game.h"
 #include "support/dump.h"
@@ -51,8 +52,7 @@ void openQuestPanel() {
   campaignView.questOpen = true;
   campaignView.select = SelectTarget::questPanel;
   drawQuestOffers();
-  campaignView.smithOpen = false;
-  campaignView.jewelerOpen = false;
+  hideWorkshopPanels(kTabQuest);
   playCampaignSound(kSoundPanelOpened);
 }
 

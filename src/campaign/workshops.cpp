@@ -129,6 +129,20 @@ bool workshopTabShown(int tab) {
   return (tab == kTabSmith || tab == kTabJeweler) && campaign.roundPhase == 1;
 }
 
+// A panel hidden by any way: the smith forgets the powder added (its tooltip promises that
+// closing the dialog cancels it).
+static void hidePanel(int tab) {
+  bool* flag = panelFlag(tab);
+  if (!flag) return;
+  *flag = false;
+  if (tab == kTabSmith) smith.forgePowder = 0;
+}
+
+void hideWorkshopPanels(int keptTab) {
+  for (int tab = kTabSmith; tab <= kTabQuest; ++tab)
+    if (tab != keptTab) hidePanel(tab);
+}
+
 void clickWorkshopTab(int tab) {
   if (campaign.roundPhase != 1) return;
   if (tab == kTabQuest) {
@@ -138,23 +152,21 @@ void clickWorkshopTab(int tab) {
   bool* flag = panelFlag(tab);
   if (!flag) return;
   if (*flag) {
-    *flag = false;
+    hidePanel(tab);
     playCampaignSound(kSoundPanelClosed);
     return;
   }
-  campaignView.smithOpen = campaignView.jewelerOpen = campaignView.questOpen = false;
+  hideWorkshopPanels(tab);
   *flag = true;
   campaignView.select = panelTarget(tab);
   playCampaignSound(kSoundPanelOpened);
 }
 
 void closeWorkshopPanel(int tab) {
-  bool* flag = panelFlag(tab);
-  if (!flag) return;
-  *flag = false;
+  if (!panelFlag(tab)) return;
+  hidePanel(tab);
   playCampaignSound(kSoundPanelClosed);
   campaignView.select = tabTarget(tab);
-  if (tab == kTabSmith) smith.forgePowder = 0;
 }
 
 const char* workshopTabCaption(int tab) {

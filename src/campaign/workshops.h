@@ -56,6 +56,8 @@ void shopRowTooltip(int row, char* out, int size);
 bool workshopTabShown(int tab);
 void clickWorkshopTab(int tab);
 void closeWorkshopPanel(int tab);
+// Hides every panel but keptTab's (0 = all); a hidden smith forgets the powder added.
+void hideWorkshopPanels(int keptTab);
 const char* workshopTabCaption(int tab);
 const char* workshopTabTooltip(int tab);
 

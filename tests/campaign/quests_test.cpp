@@ -45,13 +45,11 @@ TEST_F(QuestTest, OffersFollowThePlacingRule) {
     std::vector<int> offers;
   };
   const Case cases[] = {
-      {{1, 2, 3}, {601, 602, 603}},
-      {{3, 2, 1}, {603, 602, 601}},
+      {{1, 2, 3}, {601, 602, 603}},    {{3, 2, 1}, {603, 602, 601}},
       {{2, 2, 2}, {602, 601, 603}},     // left of a taken place, then right of it
       {{1, 1, 1, 1}, {601, 602, 603}},  // 1 taken, then its right; all near taken: first empty from the start
       {{3, 3, 3, 0}, {603, 602, 601}},  // left of 3; then the first empty from the end
-      {{1, 3, 1}, {601, 603, 602}},
-      {{3, 1, 2}, {602, 603, 601}},
+      {{1, 3, 1}, {601, 603, 602}},    {{3, 1, 2}, {602, 603, 601}},
       {{2, 1, 1, 0}, {602, 601, 603}},
   };
   for (const Case& c : cases) {
@@ -168,7 +166,7 @@ TEST_F(QuestTest, AFenceQuestNeedsAGroupOfExactlyItsSize) {
     bool fulfilled;
   };
   const Case cases[] = {
-      {7, {8}, false}, {7, {7}, true},     {7, {6, 6, 9}, false}, {6, {6, 3}, true},
+      {7, {8}, false}, {7, {7}, true},   {7, {6, 6, 9}, false},   {6, {6, 3}, true},
       {6, {}, false},  {7, {12}, false}, {6, {5, 7, 6, 6}, true},
   };
   for (const Case& c : cases) {

@@ -18,8 +18,8 @@ TEST_F(ShopTest, ButtonShownOnlyBetweenRoundsBeforeThisRoundsPurchase) {
     int phase, shopRound, roundNumber;
     bool shown;
   };
-  for (Case c : {Case{1, 0, 1, true}, Case{2, 0, 1, false}, Case{3, 0, 1, false}, Case{1, 1, 1, false},
-                 Case{1, 1, 2, true}}) {
+  for (Case c :
+       {Case{1, 0, 1, true}, Case{2, 0, 1, false}, Case{3, 0, 1, false}, Case{1, 1, 1, false}, Case{1, 1, 2, true}}) {
     campaign::campaign.roundPhase = c.phase;
     campaign::campaign.shopRound = c.shopRound;
     campaign::campaign.roundNumber = c.roundNumber;
@@ -92,8 +92,10 @@ TEST_F(TabsTest, ATabTogglesItsPanelAndHidesTheOthers) {
   clickWorkshopTab(kTabSmith);
   EXPECT_TRUE(campaignView.smithOpen);
   EXPECT_EQ(campaignView.select, SelectTarget::smithPanel);
+  smith.forgePowder = 1;
   clickWorkshopTab(kTabJeweler);
   EXPECT_FALSE(campaignView.smithOpen);
+  EXPECT_EQ(smith.forgePowder, 0);  // however the smith closes, its powder is given back
   EXPECT_TRUE(campaignView.jewelerOpen);
   EXPECT_EQ(campaignView.select, SelectTarget::jewelerPanel);
   clickWorkshopTab(kTabQuest);
@@ -103,8 +105,10 @@ TEST_F(TabsTest, ATabTogglesItsPanelAndHidesTheOthers) {
   clickWorkshopTab(kTabSmith);
   EXPECT_FALSE(campaignView.questOpen);
   EXPECT_TRUE(campaignView.smithOpen);
+  smith.forgePowder = 1;
   clickWorkshopTab(kTabSmith);
   EXPECT_FALSE(campaignView.smithOpen);
+  EXPECT_EQ(smith.forgePowder, 0);
   EXPECT_EQ(heard, (std::vector<int>{11, 11, 11, 11, 7}));
 
   campaign::campaign.roundPhase = 2;
@@ -166,9 +170,9 @@ TEST(WorkshopDump, WritesTheSmithJewelerAndQuestLines) {
   std::rewind(f);
   for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
   std::fclose(f);
-  for (const char* line : {"campaign.smith.forgePowder 2\n", "campaign.smith.forgeTarget 0 0 0\n",
-                           "campaign.jeweler.jewelerResult 3\n", "campaign.quest.offers 603 601 602\n",
-                           "campaign.quest.choice 2\n"})
+  for (const char* line :
+       {"campaign.smith.forgePowder 2\n", "campaign.smith.forgeTarget 0 0 0\n", "campaign.jeweler.jewelerResult 3\n",
+        "campaign.quest.offers 603 601 602\n", "campaign.quest.choice 2\n"})
     EXPECT_NE(text.find(line), std::string::npos) << line;
   campaign::questState = QuestPanel{};
 }

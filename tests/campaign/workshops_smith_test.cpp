@@ -133,7 +133,7 @@ TEST_F(SmithTest, AFailedForgeSpendsTheSacrificeAndPostsANotice) {
 }
 
 TEST_F(SmithTest, RefusedChoicesShowNotGoing) {
-  ItemRecord* wand = give(kItemWand2);  // quality 2
+  ItemRecord* wand = give(kItemWand2);      // quality 2
   ItemRecord* capped = give(kItemHelmet1);  // level 2 of cap 2
   ItemRecord* powder = give(kItemPowder, kListBag, 0, 2);
   ItemRecord* quest = give(kQuestSearch);
@@ -340,8 +340,9 @@ TEST_F(PercentRollTest, SuccessRatesOnTheGenerator) {
     int n;
     double rate;
   };
-  const Case cases[] = {{10, 0.10}, {20, 0.20}, {33, 1.0 / 3 + 2.0 / 3 / 33}, {40, 0.36}, {50, 0.50},
-                        {65, 0.55 + 0.45 / 20}, {70, 0.60}, {80, 2.0 / 3}, {90, 0.68}};
+  const Case cases[] = {{10, 0.10}, {20, 0.20},    {33, 1.0 / 3 + 2.0 / 3 / 33},
+                        {40, 0.36}, {50, 0.50},    {65, 0.55 + 0.45 / 20},
+                        {70, 0.60}, {80, 2.0 / 3}, {90, 0.68}};
   support::seedRandom(2024);
   drawLuckyNumbers();
   constexpr int kTrials = 40000;
