@@ -2,11 +2,13 @@
 #include "campaign/dump.h"
 
 #include "campaign/quests.h"
+#include "campaign/store.h"
 #include "campaign/workshops.h"
 
 namespace campaign {
 
 void writeCampaignDump(support::DumpWriter& w) {
+  dumpStores(w);
   dumpWorkshops(w);
   dumpQuests(w);
 }
