@@ -243,6 +243,8 @@ void runTable(Table table) {
   }
 }
 
+void PrintTo(const GiftCase& c, std::ostream* os) { *os << c.name; }
+
 class Gifts : public ItemsTest, public ::testing::WithParamInterface<GiftCase> {};
 
 TEST_P(Gifts, DrawInTheStatedOrderAndArriveWhereTheTableSays) {

@@ -192,6 +192,8 @@ const PlacementCase kPlacements[] = {
     {"SlotWithoutAList", {}, 101, 1, 0, 2, false, "E: . . . |B: . . . |T: . . .", 0},
 };
 
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+
 class Placement : public ItemsTest, public ::testing::WithParamInterface<PlacementCase> {};
 
 TEST_P(Placement, AddItemPlacesByTheRules) {
@@ -622,6 +624,8 @@ const ClickCase kClicks[] = {
      2,
      0},
 };
+
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
 
 class Clicks : public ItemsTest, public ::testing::WithParamInterface<ClickCase> {};
 
