@@ -2,6 +2,10 @@
 // fulfilment of search, hunt and fence quests, of which the first three pay.
 #pragma once
 
+// The state's SelectTarget::questPanel is declared before the panel record of the same name, so
+// that the two never shadow each other whatever order a file includes them in.
+#include "campaign/state.h"
+
 namespace support {
 struct DumpWriter;
 }
