@@ -2,9 +2,13 @@
 #include "campaign/dump.h"
 
 #include "campaign/state.h"
+#include "campaign/store.h"
 
 namespace campaign {
 
-void writeCampaignDump(support::DumpWriter& w) { dumpCampaignState(w); }
+void writeCampaignDump(support::DumpWriter& w) {
+  dumpCampaignState(w);
+  dumpStores(w);
+}
 
 }  // namespace campaign
