@@ -19,7 +19,7 @@ void resetCampaign() {
   smith = SmithState{};
   jeweler = JewelerState{};
   lucky = LuckyNumbers{};
-  questPanel = QuestPanel{};
+  questState = QuestPanel{};
   resetCatalogue();
   setUpStores();
   campaign.resultFadeMs = campaignSettings.resultFadeTotalMs;
