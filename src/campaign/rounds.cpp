@@ -236,9 +236,9 @@ void grantReward(int coinsLo, int coinsHi, int pointsPerFactor) {
 }
 
 void grantLoot() {
-  if (rewardFactor() <= 0 || !hasDefinition(campaign.heroBonus)) return;
+  if (rewardFactor() <= 0) return;
   // The found-item test looks the definition up on the scratch record.
-  if (!defineItem(itemPool.scratch, campaign.heroBonus) || itemPool.scratch.itemClass == kClassEffect) return;
+  if (!lookUpDefinition(itemPool.scratch, campaign.heroBonus) || itemPool.scratch.itemClass == kClassEffect) return;
   addItem(heroStore, campaign.heroBonus, 1, kListBelt, 0);
   campaign.heroBonus = 0;
 }

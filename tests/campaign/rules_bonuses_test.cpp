@@ -5,7 +5,7 @@
 #include "glass/game.h"
 #include "rules_fixture.h"
 
-using namespace campaign;
+namespace campaign {
 using namespace rules_test;
 
 namespace {
@@ -62,6 +62,7 @@ TEST_F(Bonuses, PlacingOverAFindLocksTheBonus) {
   cancelHeroBonus();
   EXPECT_EQ(noticeText(2), "нельзя отменить");
   EXPECT_EQ(campaign.heroBonus, kBonusStrength);
+  EXPECT_EQ(soundNumbers(), (std::vector<int>{9, 9}));
 
   ItemRecord* vigour = give(kBonusVigour);
   select(vigour);
@@ -70,7 +71,7 @@ TEST_F(Bonuses, PlacingOverAFindLocksTheBonus) {
   EXPECT_EQ(campaign.notices[2].remainingMs, 2800);
   EXPECT_EQ(campaign.heroBonus, kBonusStrength);
   EXPECT_EQ(selectedItem(), nullptr);  // refused, but placing acted
-  EXPECT_EQ(soundNumbers(), (std::vector<int>{9, 9, 6}));
+  EXPECT_EQ(soundNumbers(), std::vector<int>{6});
 }
 
 TEST_F(Bonuses, PlacingOnlyActsForAnEffectItemInPhaseTwo) {
@@ -326,3 +327,4 @@ TEST_F(Bonuses, VigourRaisesBothDefencesInAFuriousAttack) {
 }
 
 }  // namespace
+}  // namespace campaign

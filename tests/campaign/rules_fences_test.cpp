@@ -9,7 +9,7 @@
 #include "rules_fixture.h"
 #include "support/dump.h"
 
-using namespace campaign;
+namespace campaign {
 using namespace rules_test;
 
 namespace {
@@ -353,3 +353,4 @@ TEST_F(Fences, AResetStartsAFreshCampaign) {
 }
 
 }  // namespace
+}  // namespace campaign

@@ -3,7 +3,7 @@
 #include "campaign/rounds.h"
 #include "rules_fixture.h"
 
-using namespace campaign;
+namespace campaign {
 using namespace rules_test;
 
 namespace {
@@ -155,7 +155,9 @@ TEST_F(Fights, HeroesWithoutArmourLoseEveryFuriousAttackUnlessFast) {
       campaign.enemyBonus = 0;
       int result = furyFight();
       bool fast = campaign.roundCondition == kBonusSpeed || campaign.heroBonus == kBonusSpeed;
-      if (!fast) EXPECT_EQ(result, 0) << hero << " " << k;
+      if (!fast) {
+        EXPECT_EQ(result, 0) << hero << " " << k;
+      }
       won += result;
     }
     EXPECT_GT(won, 0) << hero;  // Скорость lets the rabbit be beaten
@@ -299,3 +301,4 @@ TEST_F(Fights, TheVerdictComparesTheSumsByAThird) {
 }
 
 }  // namespace
+}  // namespace campaign

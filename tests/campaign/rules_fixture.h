@@ -21,7 +21,7 @@
 #include "support/random.h"
 #include "support/text.h"
 
-namespace rules_test {
+namespace campaign::rules_test {
 
 struct Draw {
   int lo = 0, hi = 0;
@@ -92,7 +92,6 @@ class RulesTest : public ::testing::Test {
 
   // A campaign at a fence, between rounds, with the hero's kit and no notices.
   static void atFence(int hero, int fence, int coins = 100) {
-    using namespace campaign;
     equipStartingKit(hero);
     campaign.hero = hero;
     campaign.fence = fence;
@@ -106,7 +105,6 @@ class RulesTest : public ::testing::Test {
   }
   // Puts a wand, armour or helmet into its equipment slot with the given level, cap and mark.
   static campaign::ItemRecord* equip(int id, int level, int cap, int mark = 0) {
-    using namespace campaign;
     ItemRecord* item = give(id);
     if (!item) return nullptr;
     EXPECT_TRUE(moveItem(heroStore, item, kListEquipment, item->slotKind));
@@ -117,7 +115,6 @@ class RulesTest : public ::testing::Test {
   }
   // Selects the record in the hero's store as a click would.
   static void select(campaign::ItemRecord* item) {
-    using namespace campaign;
     clearSelection();
     clickSlot(item->ownerList, item->ownerSlot);
     ASSERT_EQ(selectedItem(), item);
@@ -126,4 +123,4 @@ class RulesTest : public ::testing::Test {
   static int owned(int id) { return campaign::countById(campaign::heroStore, id, 0, true, false); }
 };
 
-}  // namespace rules_test
+}  // namespace campaign::rules_test

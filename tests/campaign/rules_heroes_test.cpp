@@ -3,7 +3,7 @@
 #include "campaign/heroes.h"
 #include "rules_fixture.h"
 
-using namespace campaign;
+namespace campaign {
 using namespace rules_test;
 
 namespace {
@@ -89,8 +89,10 @@ TEST_F(Heroes, FenceEnemySets) {
     script(c.script);
     loadFenceEnemies(c.fence);
     EXPECT_EQ(draws.size(), c.script.size());
-    if (c.fence == 5 && !draws.empty()) EXPECT_EQ(draws[0].lo, 4), EXPECT_EQ(draws[0].hi, 7);
-    if (c.fence == 6 && !draws.empty()) EXPECT_EQ(draws[0].lo, 5), EXPECT_EQ(draws[0].hi, 6);
+    if (!draws.empty()) {
+      EXPECT_EQ(draws[0].lo, c.fence == 5 ? 4 : 5);
+      EXPECT_EQ(draws[0].hi, c.fence == 5 ? 7 : 6);
+    }
     for (int k = 0; k < 3; ++k) EXPECT_EQ(campaign.fenceEnemies[k], c.set[k]) << k;
   }
   EXPECT_EQ(enemyBaseAttack(8), 50);
@@ -170,3 +172,4 @@ TEST_F(Heroes, TheEnemyPickFollowsItsChances) {
 }
 
 }  // namespace
+}  // namespace campaign

@@ -4,7 +4,7 @@
 #include "campaign/rounds.h"
 #include "rules_fixture.h"
 
-using namespace campaign;
+namespace campaign {
 using namespace rules_test;
 
 namespace {
@@ -224,7 +224,9 @@ TEST_F(Rounds, EachOutcomeSettlesItsCoinsWinsAndMessage) {
     resultTint(c.outcome, rgb);
     for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(rgb[k], c.tint[k]);
     EXPECT_TRUE(campaignView.resultShown);
-    if (c.outcome == 4) EXPECT_EQ(noticeText(1), "монеты: +8   счёт: +100");
+    if (c.outcome == 4) {
+      EXPECT_EQ(noticeText(1), "монеты: +8   счёт: +100");
+    }
     TearDown();
   }
 }
@@ -302,7 +304,9 @@ TEST_F(Rounds, AFindBecomesLootOnlyWhileTheRoundPays) {
     ItemRecord* front = itemAt(heroStore, kListBelt, 1);
     bool looted = front && front->id == kItemCandle && front->count == 1;
     EXPECT_EQ(looted, c.looted);
-    if (c.outcome != kOutcomeLost) EXPECT_EQ(campaign.heroBonus, 0);
+    if (c.outcome != kOutcomeLost) {
+      EXPECT_EQ(campaign.heroBonus, 0);
+    }
     TearDown();
   }
 }
@@ -377,3 +381,4 @@ TEST_F(Rounds, TheResultPanelFadesIn) {
 }
 
 }  // namespace
+}  // namespace campaign
