@@ -29,7 +29,7 @@ constexpr int kGlassWinPercent = 60;
 constexpr int kCampaignsPerHero = 10000;
 constexpr int kRoundCap = 1500;    // a campaign still going after this many rounds has stalled
 constexpr int kReserveCoins = 21;  // the shopping policies keep a round, a loss and a storm's fee
-constexpr int kSampleRounds[] = {50, 200, 800};
+constexpr int kSampleRounds[] = {25, 100, 400};
 constexpr int kSamples = 3;
 constexpr int kShopRowBox = 3, kShopRowChest = 4, kShopRowCoffin = 5;
 
@@ -44,6 +44,7 @@ struct CampaignOutcome {
   int coinsAt[kSamples] = {};
   bool runningAt[kSamples] = {};
   int furyTried = 0, furyWon = 0;
+  int fights = 0, fightsWon = 0;  // attacks, ordinary or furious
 };
 
 void silent(const CampaignSound&) {}
@@ -145,6 +146,11 @@ CampaignOutcome playCampaign(int hero, Policy policy, uint32_t seed) {
     } else {
       clickRoundButton();
     }
+    int o = campaign.outcome;
+    if (o == kOutcomeWon || o == kOutcomeLost || o == kOutcomeWonFuriously || o == kOutcomeLostFuriously) {
+      out.fights += 1;
+      out.fightsWon += o == kOutcomeWon || o == kOutcomeWonFuriously;
+    }
     closeResult();
     while (sample < kSamples && campaign.roundNumber > kSampleRounds[sample]) {
       out.coinsAt[sample] = campaign.coins;
@@ -165,6 +171,7 @@ struct Summary {
   int coinsCount[kSamples] = {};
   int stalledAt[kLairFence + 1] = {};
   long long furyTried = 0, furyWon = 0;
+  long long rounds = 0, fights = 0, fightsWon = 0;
 };
 
 void add(Summary& s, const CampaignOutcome& o) {
@@ -183,6 +190,9 @@ void add(Summary& s, const CampaignOutcome& o) {
   }
   s.furyTried += o.furyTried;
   s.furyWon += o.furyWon;
+  s.rounds += o.rounds;
+  s.fights += o.fights;
+  s.fightsWon += o.fightsWon;
 }
 
 void printHeader() {
@@ -192,9 +202,10 @@ void printHeader() {
       "Coins are the mean over the campaigns still going at that round (their share in brackets).\n\n",
       kCampaignsPerHero, kGlassWinPercent, kRoundCap);
   std::printf(
-      "| policy | hero | victories | rounds to victory p50 / mean | coins r50 | coins r200 | coins r800 |"
-      " ended lost | stalled at fence 1..6 (share of the others) | furious won / tried |\n");
-  std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
+      "| policy | hero | victories | rounds to victory p50 / mean | rounds played | fights won | coins r%d |"
+      " coins r%d | coins r%d | ended lost | ended at fence 1..6, %% of the others | furious won |\n",
+      kSampleRounds[0], kSampleRounds[1], kSampleRounds[2]);
+  std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
 }
 
 void printRow(Policy policy, int hero, Summary& s) {
@@ -225,9 +236,10 @@ void printRow(Policy policy, int hero, Summary& s) {
   if (s.furyTried > 0)
     std::snprintf(fury, sizeof fury, "%.1f%% of %.1f a campaign", 100.0 * static_cast<double>(s.furyWon) / s.furyTried,
                   static_cast<double>(s.furyTried) / n);
-  std::printf("| %s | %d %s | %.1f%% | %s | %s | %s | %s | %.1f%% | %s | %s |\n", kPolicyNames[policy], hero,
-              support::cp1251ToUtf8(heroName(hero)).c_str(), 100.0 * s.victories / n, rounds, coins[0], coins[1],
-              coins[2], 100.0 * s.lost / n, stalled, fury);
+  std::printf("| %s | %d %s | %.1f%% | %s | %.0f | %.1f%% | %s | %s | %s | %.1f%% | %s | %s |\n", kPolicyNames[policy],
+              hero, support::cp1251ToUtf8(heroName(hero)).c_str(), 100.0 * s.victories / n, rounds,
+              static_cast<double>(s.rounds) / n, s.fights ? 100.0 * static_cast<double>(s.fightsWon) / s.fights : 0.0,
+              coins[0], coins[1], coins[2], 100.0 * s.lost / n, stalled, fury);
   std::fflush(stdout);
 }
 
