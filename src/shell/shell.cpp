@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "audio/audio.h"
+#include "glass/top20.h"
 #include "glass/view.h"
 #include "platform/memory.h"
 #include "platform/platform.h"
@@ -337,6 +338,7 @@ void runLoopIteration() {
 }
 
 static void shutDown() {
+  glass::storeNameEntryOnExit();  // a score that entered the table is not lost with the window
   audio::stopAllSounds();
   audio::shutdownSound();
   killGLWindow();

@@ -475,4 +475,88 @@ TEST_F(Top20Test, AnUnwritableTableKeepsTheGameGoingWithTheTableInMemory) {
   EXPECT_EQ(top20.storedTable[0].score, 12345);
 }
 
+// A table that is there but cannot be read may hold every score the player made: the game plays
+// with the default table in memory, saves nothing over the file and says why in the log. Here the
+// file is a link that loops, and one of mode 200 read by its owner (a user other than root, whom
+// the mode does not stop).
+TEST_F(Top20Test, ATableThatCannotBeReadIsKeptAndPlayedWithTheDefault) {
+  ASSERT_EQ(symlink("loop", "loop"), 0);
+  fillSampleTable(top20.storedTable);
+  glass::loadTable("loop");
+  EXPECT_EQ(top20.storedTable[0].score, 940);
+  glass::insertEntry(top20.storedTable, 1, glass::entryFromGame(scoring(5000), "Вася"_cp));
+  EXPECT_FALSE(glass::saveTable("loop"));
+  struct stat st;
+  ASSERT_EQ(lstat("loop", &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_NE(dir.read("log.txt").find("loop cannot be read"), std::string::npos);
+
+  fillSampleTable(top20.storedTable);
+  ASSERT_TRUE(glass::saveTable(glass::tableFileName()));
+  const std::string scores = dir.read("rovkav4-0201");
+  ASSERT_EQ(chmod("rovkav4-0201", 0200), 0);
+  const uid_t nobody = 65534;
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(dir.path.c_str(), nobody, nobody), 0);
+    ASSERT_EQ(chown("rovkav4-0201", nobody, nobody), 0);
+    ASSERT_EQ(chown("log.txt", nobody, nobody), 0);
+  }
+  pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(10);
+    glass::initTop20();
+    glass::chooseTableVariant(1);
+    glass::ensureTableLoaded();
+    if (top20.tableLoaded != 1 || top20.storedTable[0].score != 940) _exit(11);
+    // A game that ends in the table stores its row in memory; the file stays as it was.
+    useShellEditor();
+    if (glass::enterResult(scoring(5000)) != 1) _exit(12);
+    glass::storeNameEntryOnExit();
+    if (top20.storedTable[0].score != 5000) _exit(13);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(dir.read("rovkav4-0201"), scores);
+  EXPECT_NE(dir.read("log.txt").find("rovkav4-0201 cannot be read"), std::string::npos);
+
+  // Once it can be read again, its scores are back; a table whose file is gone is written anew.
+  ASSERT_EQ(chmod("rovkav4-0201", 0644), 0);
+  glass::initTop20();
+  glass::ensureTableLoaded();
+  EXPECT_EQ(top20.storedTable[0].score, 12345);
+  ASSERT_EQ(unlink("loop"), 0);
+  glass::loadTable("loop");
+  EXPECT_TRUE(dir.exists("loop"));
+}
+
+// The program closes while a name is entered: the row is stored under the name as it stands,
+// the offered one when nothing was typed; with no entry running nothing is written.
+TEST_F(Top20Test, ClosingDuringTheNameEntryStoresTheScore) {
+  useShellEditor();
+  glass::loadTable(glass::tableFileName());
+  const std::string before = dir.read("rovkav4-0201");
+  glass::storeNameEntryOnExit();
+  EXPECT_EQ(dir.read("rovkav4-0201"), before);
+  struct Case {
+    std::string typed;
+    std::string stored;
+  } cases[] = {{"", "Кварп"_cp}, {"Пе"_cp, "Пе"_cp}};
+  int score = 3000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    ASSERT_EQ(glass::enterResult(scoring(score)), 1);
+    type(c.typed);
+    glass::storeNameEntryOnExit();
+    EXPECT_EQ(top20.nameEntryActive, 0);
+    glass::initTop20();
+    glass::loadTable(glass::tableFileName());
+    EXPECT_EQ(nameOf(top20.storedTable[0]), c.stored);
+    EXPECT_EQ(top20.storedTable[0].score, score);
+    score += 100;
+  }
+}
+
 }  // namespace
