@@ -331,7 +331,7 @@ void runLoopIteration() {
     releaseIdleMemory(newScreen);
     sleepMs(static_cast<uint32_t>(shell.frameDelayMs));
   } else {
-    harnessBeginIdle();
+    harnessBeginIdle(kMinimisedNapMs);
     sleepMs(kMinimisedNapMs);
   }
   harnessEndIteration();

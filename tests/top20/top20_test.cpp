@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "game_runner.h"
 #include "shell/input.h"
@@ -165,6 +167,56 @@ TEST_F(Top20Test, BrokenFilesGiveTheDefaultTableAndAreReplaced) {
   // The untouched file loads as it was.
   glass::loadTable("good");
   EXPECT_EQ(top20.storedTable[0].score, 12345);
+}
+
+// tests/top20/fixtures/rovkav4-0201 was written by an earlier build. Every player's tables are
+// files like it: a change to the layout in the writer and the reader together (an addend, the
+// order of the blocks, an offset) would fail them all on the sum check and replace them.
+TEST_F(Top20Test, ATableWrittenByAnEarlierBuildReadsToItsRows) {
+  std::string file;
+  {
+    std::ifstream in(std::string(BROVKA_SOURCE_DIR) + "/tests/top20/fixtures/rovkav4-0201", std::ios::binary);
+    file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  ASSERT_EQ(file.size(), 1280u);
+  dir.write("rovkav4-0201", file);
+  glass::chooseTableVariant(1);
+  glass::ensureTableLoaded();
+  EXPECT_EQ(dir.read("rovkav4-0201"), file);  // read, not replaced
+  struct Row {
+    int place;
+    const char* name;  // UTF-8, blanks as stored
+    int score, timeMs, cubes, chainPoints, linePoints, day, month, year;
+    int chain[8], size[8];
+  };
+  const Row rows[] = {
+      {1, "Дед Мороз ё!", 90000, 1000, 100, 5000, 3000, 1, 1, 2020, {3, 1003, 2, 3, 4, 5, 6, 7},
+       {60000, 59999, 58, 87, 116, 145, 174, 203}},
+      {2, " Снегурочка ", 85679, 1000, 137, 4789, 3097, 2, 2, 2021, {10, 1010, 13, 14, 15, 16, 17, 18},
+       {59987, 59986, 63, 92, 121, 150, 179, 208}},
+      {12, "Игрок 12    ", 42469, 1000, 507, 2679, 4067, 12, 12, 2031, {80, 1080, 123, 124, 125, 126, 127, 128},
+       {59857, 59856, 113, 142, 171, 200, 229, 2}},
+      {20, "---         ", 7901, 1680000, 803, 991, 4843, 20, 8, 2039, {136, 1136, 211, 212, 213, 214, 215, 216},
+       {59753, 59752, 153, 182, 211, 240, 13, 42}},
+  };
+  for (const Row& want : rows) {
+    SCOPED_TRACE(want.place);
+    const glass::Top20Entry& e = top20.storedTable[want.place - 1];
+    EXPECT_EQ(std::string(e.name, 12), support::utf8ToCp1251(want.name));
+    EXPECT_EQ(e.score, want.score);
+    EXPECT_EQ(e.timeMs, want.timeMs);
+    EXPECT_EQ(e.cubes, want.cubes);
+    EXPECT_EQ(e.chainPoints, want.chainPoints);
+    EXPECT_EQ(e.linePoints, want.linePoints);
+    EXPECT_EQ(e.day, want.day);
+    EXPECT_EQ(e.month, want.month);
+    EXPECT_EQ(e.year, want.year);
+    for (int i = 0; i < 8; ++i) {
+      EXPECT_EQ(e.chainHistogram[i], want.chain[i]) << i;
+      EXPECT_EQ(e.sizeHistogram[i], want.size[i]) << i;
+    }
+  }
+  for (int place = 1; place <= 20; ++place) EXPECT_EQ(top20.storedTable[place - 1].score, 90000 - (place - 1) * 4321);
 }
 
 TEST_F(Top20Test, PlacingRule) {
