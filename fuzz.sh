@@ -71,5 +71,5 @@ if ! (cd "$build" && xvfb-run -a -s "-screen 0 1024x768x24" "./fuzz_$target" -ma
   echo "fuzz_$target FAILED; the input is in $build/crashes/" >&2
   exit 1
 fi
-grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb|^#[0-9]+ +DONE' "$log" | tr '\n' ' '
+grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb|^#[0-9]+[[:space:]]+DONE' "$log" | tr '\n' ' '
 echo
