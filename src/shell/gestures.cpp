@@ -442,7 +442,7 @@ void applyBuiltInTuning(GesturePad& pad) {
 }
 
 int loadGestureTuning(GesturePad& pad, const char* path) {
-  FILE* f = support::openFile(path, "rb");
+  FILE* f = support::openTextList(path);
   if (!f) return 0;
   readGestureTuning(pad, f);
   std::fclose(f);

@@ -26,8 +26,6 @@ using namespace platform;
 
 Harness harness;
 
-static constexpr uint32_t kIdleNapMs = 500;
-
 static const char kUsage[] =
     "Usage: brovka [OPTION]...\n"
     "The falling-block colour puzzle in a glass, and a New-Year campaign.\n"
@@ -177,14 +175,14 @@ void harnessObserveMessage(const Message& m) {
   if (m.message == WM_KEYDOWN && m.wParam == static_cast<uintptr_t>(VK_F12)) harness.screenshotRequested = true;
 }
 
-// Moves the virtual clock by one counted iteration; idle = a minimised nap. A recording notes
-// every change of the iteration's length, so its replay runs on the same clock.
-static void advanceClock(bool idle) {
+// Moves the virtual clock by one counted iteration; napMs > 0 = a minimised nap of that length. A
+// recording notes every change of the iteration's length, so its replay runs on the same clock.
+static void advanceClock(uint32_t napMs) {
   const HarnessOptions& o = harness.options;
   if (!virtualClock()) return;
   int ms = 0;
   if (o.fixedFrameMs > 0) {
-    ms = idle ? static_cast<int>(kIdleNapMs) : o.fixedFrameMs;
+    ms = napMs > 0 ? static_cast<int>(napMs) : o.fixedFrameMs;
   } else if (harness.replaying) {
     ms = harness.scriptFrameMs;
   } else {
@@ -201,8 +199,8 @@ static void advanceClock(bool idle) {
   advanceVirtualTime(static_cast<uint32_t>(ms));
 }
 
-void harnessBeginFrame() { advanceClock(false); }
-void harnessBeginIdle() { advanceClock(true); }
+void harnessBeginFrame() { advanceClock(0); }
+void harnessBeginIdle(uint32_t napMs) { advanceClock(napMs); }
 
 static void takePending() {
   int w = glWindow.windowWidth, h = glWindow.windowHeight;

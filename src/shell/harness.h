@@ -61,7 +61,8 @@ void harnessFrameDrawn(double frameStartSeconds, bool glassScreen);
 // After the swap: the frame and its presenting took the loop this long before its sleep.
 void harnessFramePresented(double frameStartSeconds);
 void harnessEndIteration();
-void harnessBeginIdle();
+// A minimised iteration that naps napMs: with --frame-ms the clocks move by exactly that nap.
+void harnessBeginIdle(uint32_t napMs);
 // At exit: statistics, the recording closed.
 void finishHarness();
 

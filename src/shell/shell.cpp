@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "audio/audio.h"
+#include "glass/top20.h"
 #include "glass/view.h"
 #include "platform/memory.h"
 #include "platform/platform.h"
@@ -330,13 +331,14 @@ void runLoopIteration() {
     releaseIdleMemory(newScreen);
     sleepMs(static_cast<uint32_t>(shell.frameDelayMs));
   } else {
-    harnessBeginIdle();
+    harnessBeginIdle(kMinimisedNapMs);
     sleepMs(kMinimisedNapMs);
   }
   harnessEndIteration();
 }
 
 static void shutDown() {
+  glass::storeNameEntryOnExit();  // a score that entered the table is not lost with the window
   audio::stopAllSounds();
   audio::shutdownSound();
   killGLWindow();

@@ -55,7 +55,7 @@ static void takeSizeIfInRange(int width, int height) {
 }
 
 void chooseWindowSize() {
-  FILE* f = std::fopen(kWindowSizeFile, "rb");
+  FILE* f = support::openTextList(kWindowSizeFile);
   if (!f) return;
   int mode = 0;
   int size1[2] = {0, 0};
