@@ -325,6 +325,7 @@ void runLoopIteration() {
     double start = preciseSeconds();
     runFrame(shell.inputFocus);
     harnessFrameDrawn(start, glass);
+    endFrameInput();
     swapBuffers(glWindow.windowHandle);
     harnessFramePresented(start);
     releaseIdleMemory(newScreen);
@@ -353,7 +354,7 @@ int runProgram() {
     audio::abandonEarlySound();
     render::stopPrefetch();
     finishHarness();
-    return 0;
+    return kStartupFailedStatus;
   }
   audio::initSound();
   noteStartupStep("sound");
@@ -365,8 +366,10 @@ int runProgram() {
   harnessBeforeLoop();
   while (!shell.quitRequested) runLoopIteration();
   shutDown();
-  finishHarness();
-  return 0;
+  int status = finishHarness();
+  // Ended by a signal: the status says so, as a shell expects (128 + the signal).
+  if (int caught = terminationSignal()) return 128 + caught;
+  return status;
 }
 
 }  // namespace shell
