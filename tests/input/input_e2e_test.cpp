@@ -132,9 +132,10 @@ TEST(InputEndToEnd, TapsShorterThanAFrameAreNotLost) {
     std::string script = std::string(c.toTheGlass) + "100 dump start.txt\n110 " + left + "116 dump moved.txt\n117 quit\n";
     TempDir dir;
     GameRun run = runGame(dir, {"--seed", "3", "--frame-ms", "16"}, script);
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
     auto start = readDump(dir.read("start.txt"));
-    ASSERT_EQ(start["shell.screen"], "glass");
+    EXPECT_EQ(start["shell.screen"], "glass");
+    if (start["shell.screen"] != "glass") continue;
     auto moved = readDump(dir.read("moved.txt"));
     EXPECT_EQ(figureColumn(moved), figureColumn(start) - 1);
     EXPECT_EQ(moved["input.keyDown"], "");
