@@ -39,7 +39,7 @@ extern ContinuePromptHooks continuePrompt;
 
 intptr_t windowProc(platform::WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
 void clearKeyState();
-// After each drawn frame: the presses it read may let go now, and the system pointer stays held
+// At the end of each frame: the presses it read may let go now, and the system pointer stays held
 // only while the frame's gesture pad pinned it.
 void endFrameInput();
 // Reads the cursor into cursorX, cursorY (window pixels, y upward from the bottom edge).

@@ -291,6 +291,7 @@ void runFrame(int inputFocus) {
   }
   if (shell.glassScreenActive) glassScreenFrame(inputFocus);
   else campaignScreenFrame();
+  endFrameInput();
 }
 
 // ---- main loop ----------------------------------------------------------------------------------
@@ -325,7 +326,6 @@ void runLoopIteration() {
     double start = preciseSeconds();
     runFrame(shell.inputFocus);
     harnessFrameDrawn(start, glass);
-    endFrameInput();
     swapBuffers(glWindow.windowHandle);
     harnessFramePresented(start);
     releaseIdleMemory(newScreen);
