@@ -47,7 +47,7 @@ struct PlatformState {
   bool minimiseAsked = false;   // a minimise request of ours waits for the window system's answer
   uint32_t minimiseAskedAt = 0;
   bool scriptedMinimiseAnswer = true;
-  bool closePosted = false;     // the close a termination signal asks for is in the queue
+  bool closePosted = false;  // the close a termination signal asks for is in the queue
   std::string error;
   std::deque<Message> posted;
   std::deque<int> answers;
@@ -372,7 +372,8 @@ static bool windowMinimised() {
 // A minimise request that the window system has left unanswered for kMinimiseAnswerMs did not
 // happen: the window keeps the focus the request took from the game.
 static void takeBackUnansweredMinimise() {
-  if (!state.minimiseAsked || static_cast<int32_t>(tickCount() - state.minimiseAskedAt) < static_cast<int32_t>(kMinimiseAnswerMs))
+  if (!state.minimiseAsked ||
+      static_cast<int32_t>(tickCount() - state.minimiseAskedAt) < static_cast<int32_t>(kMinimiseAnswerMs))
     return;
   state.minimiseAsked = false;
   if (windowMinimised()) return;

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 #include "platform/gamepad.h"
@@ -242,9 +242,7 @@ void deliverScriptInput(const ScriptCommand& c) {
     case ScriptOp::Answer:
       queueMessageBoxAnswer(c.a);
       break;
-    case ScriptOp::WindowManager:
-      setScriptedMinimiseAnswer(c.a != 0);
-      break;
+    case ScriptOp::WindowManager: setScriptedMinimiseAnswer(c.a != 0); break;
     default:
       break;
   }

@@ -26,7 +26,8 @@ enum class ScriptOp {
   Quit,
   FrameTime,   // a = milliseconds this frame and the following ones last
   Seed,        // a = seed of the generator
-  WindowManager,  // a = 1 the window system carries out the game's minimise requests, 0 it ignores them
+  // a = 1: the window system carries out the game's minimise requests; 0: it ignores them
+  WindowManager,
 };
 
 struct ScriptCommand {

@@ -118,8 +118,7 @@ int parseCommandLine(int argc, char** argv) {
       if (i + 1 < argc) return usageError("unexpected argument", argv[i + 1]);
       break;
     }
-    if (arg == "-h") arg = "--help";
-    else if (arg == "-V") arg = "--version";
+    if (arg == "-h" || arg == "-V") arg = arg == "-h" ? "--help" : "--version";
     std::string name = arg, attached;
     bool hasAttached = false;
     std::size_t equals = arg.find('=');

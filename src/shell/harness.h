@@ -42,7 +42,7 @@ struct Harness {
   std::vector<float> frameTimes[2];  // milliseconds per drawn frame: [0] campaign, [1] glass
   double busyMsTotal = 0;            // frames and their swaps, all together (--stats)
   int busyFrames = 0;
-  bool outputFailed = false;         // a screenshot, dump, recording or gallery could not be written
+  bool outputFailed = false;  // a screenshot, dump, recording or gallery could not be written
 };
 extern Harness harness;
 

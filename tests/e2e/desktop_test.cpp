@@ -32,7 +32,8 @@ bool toolInstalled(const char* tool) {
 class LiveDesktop : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!toolInstalled("xdotool") || !toolInstalled("Xvfb")) GTEST_SKIP() << "needs xdotool and Xvfb (test.sh installs them)";
+    if (!toolInstalled("xdotool") || !toolInstalled("Xvfb"))
+      GTEST_SKIP() << "needs xdotool and Xvfb (test.sh installs them)";
     startServer();
     ASSERT_FALSE(display.empty()) << "no private X server";
   }
@@ -127,7 +128,8 @@ class LiveDesktop : public ::testing::Test {
     GameRun run = runGame(dir, {"--script", "replay.txt"});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     std::vector<Dump> dumps;
-    for (std::size_t i = 0; i < frames.size(); ++i) dumps.push_back(readDump(dir.read("replay" + std::to_string(i) + ".txt")));
+    for (std::size_t i = 0; i < frames.size(); ++i)
+      dumps.push_back(readDump(dir.read("replay" + std::to_string(i) + ".txt")));
     return dumps;
   }
 
@@ -152,8 +154,9 @@ class LiveDesktop : public ::testing::Test {
 // frame) reach the game, and a key let go while Alt is held is let go.
 TEST_F(LiveDesktop, TapsAndKeysLetGoWithAltReachTheGame) {
   startGame();
-  GameRun played = xdo("mousemove 180 482 mousedown 1 mouseup 1 sleep 2.5 key --delay 0 Left sleep 0.6 "
-                       "keydown Right sleep 0.15 keydown Alt_L sleep 0.15 keyup Right sleep 0.15 keyup Alt_L sleep 0.6");
+  GameRun played =
+      xdo("mousemove 180 482 mousedown 1 mouseup 1 sleep 2.5 key --delay 0 Left sleep 0.6 "
+          "keydown Right sleep 0.15 keydown Alt_L sleep 0.15 keyup Right sleep 0.15 keyup Alt_L sleep 0.6");
   ASSERT_EQ(played.exitCode, 0) << played.output;
   EXPECT_EQ(endGame(), 143) << dir.read("out.txt");
   int tap = frameOf("key down VK_LEFT");
@@ -169,8 +172,9 @@ TEST_F(LiveDesktop, TapsAndKeysLetGoWithAltReachTheGame) {
 // the glass game started next plays, not paused.
 TEST_F(LiveDesktop, AMinimiseNobodyAnswersDoesNotPause) {
   startGame();
-  GameRun played = xdo("key --delay 0 Escape sleep 0.6 key --delay 0 Left sleep 2 key --delay 0 Down sleep 0.6 "
-                       "key --delay 0 Return sleep 2.5 key --delay 0 Left sleep 0.6");
+  GameRun played =
+      xdo("key --delay 0 Escape sleep 0.6 key --delay 0 Left sleep 2 key --delay 0 Down sleep 0.6 "
+          "key --delay 0 Return sleep 2.5 key --delay 0 Left sleep 0.6");
   ASSERT_EQ(played.exitCode, 0) << played.output;
   EXPECT_EQ(endGame(), 143) << dir.read("out.txt");
   std::string recording = dir.read("rec.txt");

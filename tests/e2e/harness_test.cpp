@@ -114,9 +114,10 @@ TEST(Harness, TerminationSignalsEndARunCleanly) {
     dir.write("run.sh", std::string("set -m\n'" BROVKA_BINARY "' --frame-ms 16 --script script.txt --record rec.txt "
                                     "--stats > out.txt 2>&1 &\npid=$!\n"
                                     "for i in $(seq 600); do [ -e ready.txt ] && break; sleep 0.05; done\n"
-                                    "kill -") + signal +
-                                    " $pid\nfor i in $(seq 400); do kill -0 $pid 2>/dev/null || break; sleep 0.05; done\n"
-                                    "kill -KILL $pid 2>/dev/null && echo 'still running'\nwait $pid\necho \"status $?\"\n");
+                                    "kill -") +
+                            signal +
+                            " $pid\nfor i in $(seq 400); do kill -0 $pid 2>/dev/null || break; sleep 0.05; done\n"
+                            "kill -KILL $pid 2>/dev/null && echo 'still running'\nwait $pid\necho \"status $?\"\n");
     GameRun run = testing_support::runCommand("cd '" + dir.path + "' && bash run.sh 2>&1");
     EXPECT_NE(run.output.find(std::string("status ") + (signal[0] == 'T' ? "143" : "130")), std::string::npos)
         << run.output << dir.read("out.txt");

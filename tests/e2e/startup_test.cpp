@@ -1,7 +1,6 @@
 // Start-up of the real game binary as it meets its session: the bus, the display, its files and the
 // outputs it is asked to write.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -44,7 +43,8 @@ TEST(Startup, WithoutADisplayTheWindowFailsWithItsReason) {
     const char* output;
   };
   const Case cases[] = {
-      {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", 1, "no display: DISPLAY and WAYLAND_DISPLAY are not set"},
+      {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", 1,
+       "no display: DISPLAY and WAYLAND_DISPLAY are not set"},
       {"env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:987", 1, "cannot open the display :987"},
       {"env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen", 0, "frames 10"},
   };

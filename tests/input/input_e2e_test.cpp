@@ -129,7 +129,8 @@ TEST(InputEndToEnd, TapsShorterThanAFrameAreNotLost) {
     SCOPED_TRACE(c.what);
     std::string left = c.left;
     left.replace(left.find("{F}"), 3, "110");
-    std::string script = std::string(c.toTheGlass) + "100 dump start.txt\n110 " + left + "116 dump moved.txt\n117 quit\n";
+    std::string script =
+        std::string(c.toTheGlass) + "100 dump start.txt\n110 " + left + "116 dump moved.txt\n117 quit\n";
     TempDir dir;
     GameRun run = runGame(dir, {"--seed", "3", "--frame-ms", "16"}, script);
     EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -174,8 +175,7 @@ TEST(InputEndToEnd, WithoutTheActionListTheGameSaysNotInitGLOnly) {
   int status = pclose(p);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << output;
   EXPECT_NE(output.find("messagebox [Error] not InitGL"), std::string::npos) << output;
-  EXPECT_NE(output.find("brovka: cannot start: not InitGL: input actions res/base/sig.txt missing"),
-            std::string::npos)
+  EXPECT_NE(output.find("brovka: cannot start: not InitGL: input actions res/base/sig.txt missing"), std::string::npos)
       << output;
   std::size_t first = output.find("messagebox");
   EXPECT_EQ(output.find("messagebox", first + 1), std::string::npos) << output;

@@ -95,7 +95,8 @@ TEST_F(WindowProcTest, ATapBetweenTwoFramesIsReadByOneFrame) {
   const std::vector<Case> cases = {
       {"key tap", {{WM_KEYDOWN, VK_LEFT, 1}, {WM_KEYUP, VK_LEFT, 1}, {0, 0, 0}, {0, 0, 0}}},
       {"button tap", {{WM_LBUTTONDOWN, VK_LBUTTON, 1}, {WM_LBUTTONUP, VK_LBUTTON, 1}, {0, 0, 0}}},
-      {"tap, then pressed again", {{WM_KEYDOWN, 'A', 1}, {WM_KEYUP, 'A', 1}, {WM_KEYDOWN, 'A', 1}, {0, 0, 1}, {0, 0, 1}}},
+      {"tap, then pressed again",
+       {{WM_KEYDOWN, 'A', 1}, {WM_KEYUP, 'A', 1}, {WM_KEYDOWN, 'A', 1}, {0, 0, 1}, {0, 0, 1}}},
       {"held across frames lets go at once", {{WM_KEYDOWN, 'A', 1}, {0, 0, 1}, {WM_KEYUP, 'A', 0}}},
       {"let go with Alt held", {{WM_KEYDOWN, VK_LEFT, 1}, {0, 0, 1}, {WM_SYSKEYUP, VK_LEFT, 0}}},
       {"tapped with Alt let go", {{WM_KEYDOWN, VK_LEFT, 1}, {WM_SYSKEYUP, VK_LEFT, 1}, {0, 0, 0}}},
@@ -106,8 +107,10 @@ TEST_F(WindowProcTest, ATapBetweenTwoFramesIsReadByOneFrame) {
     uintptr_t key = c.steps.front().key;
     int step = 0;
     for (const Step& s : c.steps) {
-      if (s.message == 0) endFrameInput();
-      else send(s.message, s.key);
+      if (s.message == 0)
+        endFrameInput();
+      else
+        send(s.message, s.key);
       EXPECT_EQ(keys.keyDown[key], s.downAfter) << "step " << step++;
     }
   }
