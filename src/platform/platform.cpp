@@ -41,7 +41,6 @@ struct PlatformState {
   int virtualCursorY = 0;
   int lastMouseX = 0;  // where the cursor reads, in window pixels
   int lastMouseY = 0;
-  bool cursorHoldWanted = false;
   bool cursorCaptured = false;  // the system pointer is held by the window (SDL's relative mouse mode)
   bool minimised = false;       // as the last WM_SIZE taken from the queue said
   bool minimiseAsked = false;   // a minimise request of ours waits for the window system's answer
@@ -637,12 +636,8 @@ static void setCapture(bool on) {
 }
 
 void holdCursor(bool hold) {
-  state.cursorHoldWanted = hold;
-  if (state.scripted) return;
-  setCapture(hold && windowHasFocus());
+  if (!state.scripted) setCapture(hold && windowHasFocus());
 }
-
-bool cursorHeld() { return state.scripted ? state.cursorHoldWanted : state.cursorCaptured; }
 
 void setVirtualCursor(int x, int y) {
   state.virtualCursorX = x;
@@ -694,6 +689,12 @@ int messageBox(const char* text, const char* caption, int kind) {
 void setScriptedInput(bool on) { state.scripted = on; }
 void setScriptedMinimiseAnswer(bool answer) { state.scriptedMinimiseAnswer = answer; }
 
+bool scriptedInput() { return state.scripted; }
+void queueMessageBoxAnswer(int answer) { state.answers.push_back(answer); }
+int messageBoxCount() { return state.messageBoxes; }
+void setMessageRecorder(MessageRecorder recorder) { state.recorder = recorder; }
+
+// ---- termination signals ------------------------------------------------------------------------
 static void onTerminationSignal(int number) { caughtSignal = number; }
 
 void catchTerminationSignals() {
@@ -713,10 +714,6 @@ void catchTerminationSignals() {
 }
 
 int terminationSignal() { return caughtSignal; }
-bool scriptedInput() { return state.scripted; }
-void queueMessageBoxAnswer(int answer) { state.answers.push_back(answer); }
-int messageBoxCount() { return state.messageBoxes; }
-void setMessageRecorder(MessageRecorder recorder) { state.recorder = recorder; }
 
 void localDate(int& day, int& month, int& year) {
   std::time_t now = std::time(nullptr);

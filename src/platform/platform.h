@@ -106,7 +106,6 @@ void setCursorPos(int x, int y);
 // and its motion reads as relative to the last setCursorPos. Released at once when not held, and
 // whenever the window loses the focus or is minimised.
 void holdCursor(bool hold);
-bool cursorHeld();
 
 // Message boxes: text and caption are Windows-1251. Returns IDYES, IDNO or IDOK.
 int messageBox(const char* text, const char* caption, int kind);
