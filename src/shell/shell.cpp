@@ -292,6 +292,7 @@ void runFrame(int inputFocus) {
   }
   if (shell.glassScreenActive) glassScreenFrame(inputFocus);
   else campaignScreenFrame();
+  endFrameInput();
 }
 
 // ---- main loop ----------------------------------------------------------------------------------
@@ -355,7 +356,7 @@ int runProgram() {
     audio::abandonEarlySound();
     render::stopPrefetch();
     finishHarness();
-    return 0;
+    return kStartupFailedStatus;
   }
   audio::initSound();
   noteStartupStep("sound");
@@ -367,8 +368,10 @@ int runProgram() {
   harnessBeforeLoop();
   while (!shell.quitRequested) runLoopIteration();
   shutDown();
-  finishHarness();
-  return 0;
+  int status = finishHarness();
+  // Ended by a signal: the status says so, as a shell expects (128 + the signal).
+  if (int caught = terminationSignal()) return 128 + caught;
+  return status;
 }
 
 }  // namespace shell

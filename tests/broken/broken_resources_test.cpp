@@ -2,7 +2,7 @@
 // directory) missing, empty, cut in half, filled with random bytes, or replaced by a named pipe
 // or a folder (both must be taken as missing: a pipe never makes the game wait), in a private copy of res/
 // found through the working directory and a copy of the binary with no res/ beside it. Each case
-// must end as the game's rules say: start-up refused with its message box and a clean exit, or
+// must end as the game's rules say: start-up refused with its message box and exit status 1, or
 // play going on (silently or with a notice); none may crash or trip a sanitizer.
 //
 // Every file of res/ is sorted into a kind by the rules below, and a file no rule knows fails
@@ -330,7 +330,7 @@ TEST_P(BrokenResource, EndsAsTheRulesSay) {
     layOut(work, c.file, d);
     testing_support::GameRun run = runCase(dir.path, work);
     const Outcome& want = kind[d];
-    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.exitCode, want.plays ? 0 : 1) << run.output;  // a refused start-up fails the run
     for (const char* fault : {"AddressSanitizer", "LeakSanitizer", "runtime error", "UndefinedBehaviorSanitizer"})
       EXPECT_EQ(run.output.find(fault), std::string::npos) << run.output;
     std::vector<std::string> boxes = messageBoxes(run.output);
