@@ -2,8 +2,9 @@
 # Installs the game as a packager would, in two layouts: the GNU default (bin/, share/brovka) from
 # the test build, and the Debian games one (games/, share/games/brovka) from a build of its own.
 # Each must validate (the menu entry, the AppStream metainfo, the manual page), carry its icons,
-# documents and licence, and run from another folder with its data found and its files kept in
-# the player's folders, also after the whole prefix was moved.
+# documents and licence, and run from another folder, also after the whole prefix was moved: it
+# finds its data, keeps its own files in the player's data folder and writes the files it is told
+# to write where the names say, from the folder it was started in.
 set -euo pipefail
 build="$1"
 source="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -15,16 +16,23 @@ fail() {
   exit 1
 }
 
-# The installed game started from another folder must find its data and keep its files in the
-# player's data folder.
+# The installed game started from another folder.
 runs_from_elsewhere() {
-  local binary="$1" data="$tmp/data-$layout-$2"
-  printf '5 dump state.txt\n8 quit\n' > "$tmp/script.txt"
-  mkdir -p "$tmp/elsewhere"
-  (cd "$tmp/elsewhere" && XDG_DATA_HOME="$data" XDG_CONFIG_HOME="$tmp/config" "$binary" --frame-ms 16 \
-    --script "$tmp/script.txt") >"$tmp/run.log" 2>&1 || { cat "$tmp/run.log" >&2; fail "$binary did not run"; }
-  grep -q '^shell.frame 5$' "$data/brovka/state.txt" || fail "no dump in the player's data folder"
-  test ! -e "$tmp/elsewhere/state.txt" || fail "a file was written into the folder it was started from"
+  local binary="$1" data="$tmp/data-$layout-$2" here="$tmp/elsewhere-$layout-$2"
+  mkdir -p "$here"
+  # Names given on the command line and in a script are the starting folder's; what the game
+  # writes by itself (an F12 screenshot here) goes to the data folder.
+  printf '3 key down VK_F12\n4 key up VK_F12\n5 dump state.txt\n5 screenshot shot.png\n8 quit\n' > "$here/script.txt"
+  (cd "$here" && XDG_DATA_HOME="$data" XDG_CONFIG_HOME="$tmp/config" "$binary" --frame-ms 16 \
+    --script script.txt --record rec.txt) >"$tmp/run.log" 2>&1 || { cat "$tmp/run.log" >&2; fail "$binary did not run"; }
+  grep -q '^shell.frame 5$' "$here/state.txt" || fail "the dump is not where its name says"
+  test -s "$here/shot.png" || fail "the scripted screenshot is not where its name says"
+  grep -q ' quit$' "$here/rec.txt" || fail "no recording"
+  ls "$data/brovka"/brovka-*.png >/dev/null || fail "F12's screenshot is not in the player's data folder"
+  test ! -e "$data/brovka/state.txt" || fail "the dump went to the data folder"
+  (cd "$here" && XDG_DATA_HOME="$data" "$binary" --frame-ms 16 --gallery=gallery.png) >"$tmp/run.log" 2>&1 ||
+    { cat "$tmp/run.log" >&2; fail "no gallery"; }
+  test -s "$here/gallery.png" || fail "the gallery is not where its name says"
 }
 
 check_layout() {

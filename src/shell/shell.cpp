@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "audio/audio.h"
+#include "glass/top20.h"
 #include "glass/view.h"
 #include "platform/memory.h"
 #include "platform/platform.h"
@@ -313,6 +314,7 @@ void runFrame(int inputFocus) {
   else campaignScreenFrame();
   drawScreenshotNotice();
   saveSettingsWhenChanged();
+  endFrameInput();
 }
 
 // ---- main loop ----------------------------------------------------------------------------------
@@ -352,7 +354,7 @@ void runLoopIteration() {
     releaseIdleMemory(newScreen);
     sleepMs(static_cast<uint32_t>(shell.frameDelayMs));
   } else {
-    harnessBeginIdle();
+    harnessBeginIdle(kMinimisedNapMs);
     sleepMs(kMinimisedNapMs);
   }
   harnessEndIteration();
@@ -360,6 +362,7 @@ void runLoopIteration() {
 
 static void shutDown() {
   saveSettingsWhenChanged();
+  glass::storeNameEntryOnExit();  // a score that entered the table is not lost with the window
   audio::stopAllSounds();
   audio::shutdownSound();
   killGLWindow();
@@ -377,7 +380,7 @@ int runProgram() {
     audio::abandonEarlySound();
     render::stopPrefetch();
     finishHarness();
-    return 0;
+    return kStartupFailedStatus;
   }
   applyWindowIcon();
   audio::initSound();
@@ -390,8 +393,10 @@ int runProgram() {
   harnessBeforeLoop();
   while (!shell.quitRequested) runLoopIteration();
   shutDown();
-  finishHarness();
-  return 0;
+  int status = finishHarness();
+  // Ended by a signal: the status says so, as a shell expects (128 + the signal).
+  if (int caught = terminationSignal()) return 128 + caught;
+  return status;
 }
 
 }  // namespace shell
