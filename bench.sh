@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game and the benchmarks in Release, runs the glass engine's benchmarks (costs per
 # frame and landing), then measures the whole game process under Xvfb and prints one table:
 # start-up, peak memory, CPU per wall second on the title screen, in play and minimised, frame

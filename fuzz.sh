@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one libFuzzer target for a while: ./fuzz.sh TARGET SECONDS (TARGET is a file name of fuzz/
 # without .cpp: tga, lists, texture_list, fonts, soundlist, wav, top20_load, script, script_file,
 # files, prefetch). Built with clang

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the game (Release) and starts it with the options given.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"

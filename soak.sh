@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The long soak: ./soak.sh [MINUTES] lets the bot of tests/soak play each of the six variants for
 # MINUTES of game time (default 60, at 16 ms a frame) under AddressSanitizer and LeakSanitizer,
 # the six in parallel. Each prints its games, stages, Top-20 entries and the resident memory after

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds with AddressSanitizer, UndefinedBehaviorSanitizer and warnings as
 # errors, and runs every test headless (Xvfb for GL, OpenAL's null back-end for sound).
 set -euo pipefail

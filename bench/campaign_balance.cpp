@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The campaign's balance: whole campaigns played by three simple policies, 10 000 seeded campaigns
 // per hero, summed up as a table; and the cost of one round from its start to its settling.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The item store's operations on the hero's store filled as in play (3 equipment, 7 bag and 6 belt
 // slots, most of them occupied). Each benchmark keeps the store in a steady state, so every
 // iteration does the same work: an addition is paired with its removal, a move with the move back.

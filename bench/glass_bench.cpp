@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glass engine's costs: line finding on the fullest glass, one complete landing, and whole
 // games of every variant played by a simple bot through the frame step at 16 ms a frame.
 #include <benchmark/benchmark.h>

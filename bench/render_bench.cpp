@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing costs on the software renderer: a Top-20 table of masked text, and 400 textured quads
 // (each benchmark clears a hidden 800x600 window, draws and waits for the GL to finish).
 #include <benchmark/benchmark.h>

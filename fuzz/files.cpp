@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the open-and-read helpers every reader of the game goes through: the bytes are a file,
 // loaded whole under a size cap taken from the first byte and walked with the byte reader, then
 // opened as a text list and read line by line, as numbers and as skipped lines. Nothing may be

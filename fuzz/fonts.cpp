@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the font table and the font metrics with their sheets. The first byte picks which file
 // the rest replaces: 0 the table "_tfonts.txt", 1 the metrics "f_600.txt", 2 the sheet
 // "f_600.tga"; the other files stay valid (one font, a 16x16 sheet with three glyphs). Whatever

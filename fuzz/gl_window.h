@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A hidden GL window for the fuzz targets whose readers upload what they read (textures, fonts);
 // the targets run under Xvfb.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the start-up lists: the first byte picks the reader (input actions, gesture tuning, labels,
 // window size), the rest is the file. Every reader must stay inside the bytes and leave sane values.
 #include <unistd.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the start-up worker, which reads the texture list and the font table a second time on
 // its own thread and decodes ahead what the loaders then take: the input is a texture list
 // "list.txt", optionally followed by a zero byte and a font table "_tfonts.txt" (else a valid one

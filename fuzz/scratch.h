@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scratch directory for a fuzz target's files. It is made under $TMPDIR when that is set:
 // fuzz.sh gives each run a directory of its own there and removes it when the run ends, so runs
 // leave nothing behind in /tmp.

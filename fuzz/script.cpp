@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the --script reader: any bytes parse to commands or to one error naming a line, and every
 // command parsed carries values its delivery can take.
 #include <cstdint>

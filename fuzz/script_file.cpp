@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the --script file read: any bytes in the file load to commands or to one error naming
 // a line, exactly as the same bytes parsed in memory do.
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the sound list reader: any bytes as "res/base/zvu_start.txt", on OpenAL's null device.
 #include <AL/al.h>
 #include <AL/alc.h>

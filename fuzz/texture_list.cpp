@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the texture list and the uploads it leads to: the input is a list for
 // "res/base/pix_start.txt", optionally followed by a zero byte and the bytes of one picture, which
 // the list can name as "p.tga" (decoded as TGA) or "p" (raw). Small valid pictures lie beside it:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the picture decoders: a TGA or raw file of any bytes is decoded or refused, never read
 // outside the bytes it came in, and the TGA check says the same as the TGA decoder.
 #include <cstddef>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the Top-20 file decoder: any bytes decode to a table or are refused without reading past
 // the input, and a table that decodes is formatted, placed and written again to the same scores.
 // An input starting with an odd byte (as a real table's version does) is also read as byte

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes a WAV of the sound pack: any bytes as a listed sound file load as a sound, a silent one
 // or a refused upload, on OpenAL's null device, without reading outside the file.
 #include <AL/al.h>

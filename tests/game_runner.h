@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real game binary in a fresh temporary working directory, for end-to-end tests.
 #pragma once
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the game as a packager would, in two layouts: the GNU default (bin/, share/brovka) from
 # the test build, and the Debian games one (games/, share/games/brovka) from a build of its own.
 # Each must validate (the menu entry, the AppStream metainfo, the manual page), carry its icons,

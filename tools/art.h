@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture recipes of the art set: each function paints one kind of picture at the size given.
 // A New-Year winter night: deep blue skies, snow with blue shadows, ice that glows, warm gold and
 // red for the festive accents.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five hero cards, the ten enemies, the victory and the round result pictures, built from
 // shapes and large DejaVu glyphs.
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glass: ice cubes of nine colours, each with its own sign, the walls, obstacles, brush,
 // sprites of light, the glass itself and the pictures of the six field variants.
 #include <algorithm>

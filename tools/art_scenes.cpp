@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The backgrounds: winter nights over villages, forests, mountains, a frozen lake, fireworks and
 // the villain's citadel, built from layers (sky, aurora, moon, stars, ridges, firs, snow).
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface pictures: panels, buttons, frames, the pointer, marks, the coin, snow drifts.
 #include <algorithm>
 #include <cmath>

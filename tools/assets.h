@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The asset generator: writes res/ from assets/, the same bytes on every run.
 #pragma once
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's screenshots under docs/ from the game itself: recorded golden sessions are
 # replayed with screenshot commands added at chosen frames.
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bitmap fonts: for every font and every window-height tier a sheet of the Windows-1251
 // characters 0x20..0xFF rendered by FreeType from DejaVu, with a dark halo for reading over
 // pictures, its metrics, and the font table "_tfonts.txt".

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application icon: a glowing ice cube with a snowflake cut into it on a rounded winter-night
 // tile, transparent around the tile; drawn at each size of the desktop's icon theme (PNG) and once
 // as a TGA the game gives its window.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text lists: every file of assets/base/*.txt is written to res/base in Windows-1251.
 #include <dirent.h>
 

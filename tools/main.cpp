@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // brovka_assets ASSETS_DIR RES_DIR: generates every resource the game reads.
 #include <cstdio>
 

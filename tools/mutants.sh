@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plants small faults in the game, one at a time, and tells which of them no test notices:
 #   tools/mutants.sh [LIST] [NAME-PATTERN]
 # LIST (default tools/mutants.txt) holds the faults, one block each:

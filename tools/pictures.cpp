@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture of the game as a TGA file, and the texture list "res/base/pix_start.txt" that puts
 // them into their slots. Pictures are painted on worker threads; the bytes never depend on them.
 #include <algorithm>

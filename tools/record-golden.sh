@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Records the golden sessions of tests/golden/ again after a change of behaviour made on purpose:
 # each NAME.play is played with --record into NAME.rec and its replay's dumps become NAME.dump.
 # Review the result with git diff before committing it.

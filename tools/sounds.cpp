@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound pack: every sound the game plays, synthesised here, written as res/snd/*.wav with the
 // list res/base/zvu_start.txt, plus one listen file beside res/: the whole pack, then a stretch
 // of a glass game mixed as the game's three sources play it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small synthesiser for the sound pack: sine partials with decays, filtered noise, a dark room
 // reverb, and the 16-bit mono WAV writer the game's loader expects.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The OpenAL side of the game's sound: device, listener, the three sources and every play.
 #include "audio/audio.h"
 

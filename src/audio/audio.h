@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound: one OpenAL device and context, up to 300 sample buffers from the sound pack, and three
 // listener-relative sources (centre, left, right). Sound is optional: without a device every
 // operation does nothing.

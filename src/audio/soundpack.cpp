@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the sound pack: the list's entries, one buffer per sound number, raw samples after the header.
 #include "audio/soundpack.h"
 

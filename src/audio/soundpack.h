@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound pack: the list "res/base/zvu_start.txt" and the WAV files it names, each turned into
 // one OpenAL buffer at its sound number.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing, cancelling and consuming the bonuses of a round, the fence glass's brake, and the
 // effect arithmetic of a fight. Effect strengths are computed in floating point and truncated
 // toward zero when they are added to or subtracted from the integer attack or defence.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bonuses of a round: placing an effect item (Тормоз goes to the fence glass), the two
 // combinations, cancelling, consuming the placed item after a round, and the effect arithmetic
 // that changes the attack and defence values of a fight.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fences: the hero's choice and the warm-up glass, storming a fence, the end of a campaign
 // glass, the coin top-up and the loss condition, the glass engine's campaign hooks, the texts of
 // the status panels and the campaign state in the dump.

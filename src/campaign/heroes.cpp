@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hero and enemy tables, the starting kit, the enemy sets of the fences and the enemy pick.
 #include "campaign/heroes.h"
 

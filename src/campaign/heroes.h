@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five heroes (name, description, coins, starting kit) and the ten enemy types (base attack
 // and defence; names share the item lookup), the enemy set of each fence and the enemy pick.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The item catalogue: one table of every id with its texts and fixed definition values, the enemy
 // names beside it, the quest draws, the display texts and the gift tables.
 #include "campaign/items.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The item catalogue: every id the hero can own (equipment, the shop's containers, stackable
 // trinkets and powder, effect bonuses, quests) with its name, description and definition values,
 // the quality words and colours, the display texts of an owned item, and the random gift tables.

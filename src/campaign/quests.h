@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quests: the offers drawn when the quest panel opens, taking one blindly, and the automatic
 // fulfilment of search, hunt and fence quests, of which the first three pay.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rounds: the three buttons of each phase, the situation of a round, the forces of both sides,
 // the fight tests, the rewards and the settling of the outcomes, and the result panel.
 #include "campaign/rounds.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rounds: three buttons per phase, the round's situation, the forces of both sides, the four
 // fight tests, the rewards and the settling of the seven outcomes, and the result panel.
 #pragma once

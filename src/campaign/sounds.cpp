@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The campaign's sounds through their hook, or on the three audio sources.
 #include "campaign/sounds.h"
 

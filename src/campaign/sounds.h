@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The campaign's sounds: every click and notice asks for a sound number on one of the three
 // interface sources. The logic never touches the sound device itself; it goes through one hook
 // that plays on the audio sources (the default) or that a test replaces to hear what was asked.

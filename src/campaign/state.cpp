@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The campaign state record, the screen's view of it, and the notice stack.
 #include "campaign/state.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one campaign state record, the campaign's prices, the notices every campaign rule posts,
 // what the campaign screen is asked to show (its dialogs and where the keyboard selection goes),
 // and the fences: the hero's choice, the start and end of a campaign glass, the coin top-up and

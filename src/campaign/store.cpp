@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The item pool and the stores: slot entries checked on every look-up, the placement plan that an
 // addition works out on the scratch record before it touches anything, the belt's front, removal,
 // counting, iteration, moving, merging and the hero's click logic.

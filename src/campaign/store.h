@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Owned items: one fixed pool of records, and the stores that refer to them through numbered lists
 // of slots (equipment, bag, belt). Placement rules for new items (stacking, free slots, the belt
 // that pushes its oldest item out), removal, counting, iteration, moving, merging, and the click

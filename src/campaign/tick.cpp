@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The campaign's per-frame bookkeeping and the fresh state of a program start.
 #include "campaign/items.h"
 #include "campaign/quests.h"

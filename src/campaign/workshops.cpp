@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shop, the workshop tabs and panels, the smith, the jeweler and the lucky numbers.
 #include "campaign/workshops.h"
 

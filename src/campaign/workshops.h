@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Between rounds: the shop (one purchase a round), the workshop tabs and their three panels, the
 // smith (forging a level with a sacrifice and powder), the jeweler (marks) and the lucky numbers
 // behind the percent rolls.

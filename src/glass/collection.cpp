@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Collection and scoring: the two collections of a landing, the settling between them, chains,
 // line points, speed-up, stage completion and the histograms.
 #include "glass/collection.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures: making, spawning, control, falling, landing, the brush and the stored pieces; and the
 // frame step of play that drives them.
 #include "glass/figures.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One figure's life: making it (by variant, stage and gifts), spawning with the preview swap,
 // moving, turning, dropping, landing, the brush and the stored pieces of variant 3.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glass game record, its sound sources, the whole-frame step and the harness dump.
 #include "glass/game.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The running glass game: the one GlassGame record, the player's settings, and the frame entry
 // points the glass screen calls.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glass: a well of integer cells stored row by row, walls -1, empty 0, ice colours 1..9,
 // with the operations figures, collection and stages work through.
 #pragma once

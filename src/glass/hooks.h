@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the glass engine meets the modules around it: the glass screen and its panels, stage
 // backgrounds, the Top-20 table and the campaign. Each slot is a plain function pointer with a
 // safe default; the owning module assigns its own function at start-up. A null slot also acts as

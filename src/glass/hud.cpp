@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glass screen's texts and panels, each drawn by its widget from the widget's own rectangle:
 // key hints, score and progress, the chain, the stage and game result panel with its histograms,
 // the live columns beside the well, the field-variant chooser and the stored pieces' hint; and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glass screen's widgets as the player sees them: the callbacks that draw each of them from
 // its own rectangle, and the pieces the panels share (ground, frame, a line of text fitted to a box).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glass settings menu (the pause): its rows, what each does, its keys and its drawing.
 #include "glass/menu.h"
 

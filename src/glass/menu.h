@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings menu of the glass screen, which is also its pause: the rows, their options and
 // what choosing them does.
 #pragma once

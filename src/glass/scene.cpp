@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the glass scene: the stage background, the well with its walls and ice, the falling
 // figure with its smooth fall and turn, the removal sparkle, the brush, the preview and the
 // stored pieces of variant 3.

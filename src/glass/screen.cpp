@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glass screen's place in the program: the seams it fills for the engine, the input and the
 // gestures, the panels it shows, and the game input of a focused frame.
 #include <GL/gl.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glass game's three sound sources: A for events, B for settling, C for the figure.
 #pragma once
 

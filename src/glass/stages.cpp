@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stages and the life of a game: reset, variant selection, stage start with its speed rules and
 // background, the stage pause, the end of a game, the chooser and the campaign hand-over.
 #include "glass/stages.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game start and reset, stages and their speed rules, the stage pause, the end of a game, the
 // variant chooser and the hand-over of a campaign round.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Top-20 tables: the default table, the file format, loading and saving, placing, the live
 // view, the row texts, the reset and the dump records.
 #include "glass/top20.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Top-20 table of each field variant: the file, placing, the live view beside the glass, the
 // name entry with its letter keyboard at the end of a game, and the reset.
 #pragma once

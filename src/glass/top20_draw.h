@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing of the Top-20 table beside the glass and of the name-entry panel with its letter
 // keyboard: the callbacks of their widgets, and how a table's rows are fitted to their cells.
 #pragma once

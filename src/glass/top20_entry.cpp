@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name entry at the end of a game that enters the table: the editor on the offered name, the
 // on-screen letter keyboard driven by the glass actions and the wheel, and the stored row.
 #include "glass/top20.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plugs the Top-20 table into the glass engine's game steps and the mouse wheel's letter rows.
 #include "glass/top20.h"
 

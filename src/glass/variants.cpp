@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seven field variants: grids built once for the run, names, stage layouts, and the
 // campaign round's settings by fence.
 #include "glass/variants.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glass screen as the player sees it: where the well sits in the window, which of its panels
 // are shown, and the drawing and input steps the glass screen frame runs.
 #pragma once

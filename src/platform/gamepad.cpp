@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Controllers: SDL controller events to pad messages, and the mapping of pad messages to keys.
 #include "platform/gamepad.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game controllers inside the platform layer: the D-pad, the left stick and the face buttons reach
 // the game as the virtual keys of the keyboard, and controllers may come and go while it runs.
 // A controller's input first becomes a pad message (what the player did on which controller), so

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Physical keys to Windows virtual-key codes, and the key names scripts use.
 #include <SDL.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operating-system layer under the game, built on SDL2: clocks, the window and its GL context,
 // the message pump in window-procedure terms, the cursor, message boxes and scripted input.
 // No other module includes SDL.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripts: the parser, the delivery of input commands into the message queue, and the recorder's lines.
 #include "platform/script.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timed input scripts for the harness: parsing, delivery into the message queue, and the recorder
 // that writes a session in the same format.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window-message, virtual-key and message-box constants with the values the game's files store.
 #pragma once
 

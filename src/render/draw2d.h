@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 2D kit every screen draws with: a pixel mode, blend codes, quads, gradients, glint lines,
 // the bevelled frame and the colour setters. Coordinates are window pixels, origin lower-left.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gallery: every filled texture slot and every font on pages of the window's size, stitched
 // into one PNG, so the whole art set can be looked at at once (brovka --gallery FILE.png).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture files: Truevision TGA (types 2 and 10, 24 and 32 bits) and the raw pixel format,
 // decoded to RGB or RGBA rows bottom row first, the layout texture uploads take directly.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up worker: decodes font sheets and pictures and checks the texture list's pictures
 // while the main thread opens the window; the loaders take the results by file name.
 #include "render/prefetch.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up decoding on a worker thread: while the main thread opens the window and its context,
 // the worker decodes the font sheets of the window's tier, checks every picture of the texture
 // list and decodes the pictures of the slots the first screen draws. The loaders take the results

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which picture lives in which texture slot. The asset generator writes "res/base/pix_start.txt"
 // from the same numbers, so screens name slots only through these constants.
 #pragma once

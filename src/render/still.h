@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The still picture of a screen: what a frame draws that did not move since the last frame, kept
 // in a texture and put back with one opaque copy instead of drawing it again. On a software
 // renderer a screen of blended pictures, panels and text costs many times that copy.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmap-font text: twelve fonts over Windows-1251 (numbers 0..12, font 6 is drawn as font 5),
 // each a sheet rendered for the window-height tier nearest above the window and scaled to it,
 // a line drawn as one batch of character quads.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texture table: 501 numbered slots filled at start-up from "res/base/pix_start.txt"; screens
 // draw pictures by slot number only. Start-up checks every listed picture and gives its slot a
 // texture name, size and depth; the pixels are decoded and uploaded the first time the slot is

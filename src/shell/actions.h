@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input actions: the table of thirteen key-bound actions read from "res/base/sig.txt", and their
 // evaluation once a frame against the key-state table (held, timed presses, release, chords,
 // auto-repeat, cycles, cooldowns and group arbitration).

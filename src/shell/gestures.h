@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse gesture pad: each button's presses read as click, double click, long press and
 // click-then-hold (with auto-repeat and a cooldown), wheel turns read as whole gestures, the handler
 // table they call, its counters for the debug overlay, and the tuning file "res/base/hand1.txt".

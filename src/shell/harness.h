@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line and the test harness: seeds, fixed frame times, scripted and recorded input,
 // frame statistics, screenshots and state dumps.
 #pragma once

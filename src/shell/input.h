@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Raw input: the window procedure, the key-state table, the cursor, the one-line text editor and
 // the continue prompt that swallows its keys.
 #pragma once

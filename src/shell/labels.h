@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The label table of "res/base/msgbase.txt": numbered records with an English and a Russian line;
 // the game shows the Russian one.
 #pragma once

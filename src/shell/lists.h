@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the plain-text start-up lists line by line: leading integers of a line, the rest ignored.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point: the command line, where the game finds its files, then the program.
 #include <cstdio>
 #include <string>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots the player takes with F12: a name no other screenshot holds, the file, a line in the
 // log with where it went, and a short notice on the screen that says it was saved.
 #pragma once

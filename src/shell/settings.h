@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's settings kept between runs: the settings menu's options, the player name and the
 // window mode, in a small key=value file in the player's configuration folder. The file is read
 // leniently (what it cannot use is logged and left at its default) and written safely (a new file

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spine of the program: start-up, the main loop, frame dispatch to the two screens, the frame
 // clocks every timer reads, the per-frame tooltip, and the pause and debug overlays.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up resources and defaults: the set-up step run once the window and context exist.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one borderless window with its OpenGL context: its size, creation, GL set-up and teardown.
 #pragma once
 

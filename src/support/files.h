@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Byte streams and files: a read cursor over a whole file, binary writers, text-stream helpers,
 // and the lookup of resource files.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game log "log.txt" in the working directory: appended across runs, 1000 messages a run.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one pseudo-random generator of the process; every random choice of the game draws from it.
 #pragma once
 

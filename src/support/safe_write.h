@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a small file so that no crash, full disk or second writer leaves it half written: the
 // bytes go to a new file of a name nobody else holds beside the target, reach the disk, and the
 // new file is renamed over the target.

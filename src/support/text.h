@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1251 text: conversion from and to UTF-8, at compile time for literals.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Animated values and frame countdowns: every timer of the game counts down by frameMs.
 #include "ui/animated.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time-driven values for the draw callbacks (a float that wraps, runs once or bounces between two
 // bounds) and the frame countdowns every timer of the game uses.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens' view of one frame's input, taken from the input actions of the frame.
 #include "ui/frame_input.h"
 

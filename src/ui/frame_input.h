@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the screens read of one frame's input: the pointer click, the exit panel's two choices,
 // Esc, and the keyboard selection's steps and press.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing and clicks of the title screen, the corner strip, the exit panel, the glass title line
 // and the pointer: a winter night of ice-blue panels with yellow light for what is on.
 #include "ui/screen_draw.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draw and click callbacks of the widgets this module builds: the title screen, the corner strip,
 // the exit panel, the glass title line, and the pointer.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the screens under the root, the keyboard selection over them, the exit panel, and the
 // caption and format helpers every draw callback uses.
 #include "ui/screens.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens built under the root widget: the hero choice (title) screen, the campaign screen's
 // place, the glass screen's widgets, the corner strip, the exit panel and the settings menu; the
 // keyboard selection over them, the exit panel's handling, and the caption and format helpers.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widget tree: creation and rectangle resolution, cloning and grids, drawing with clipping,
 // pointer routing, the selection steps over the links, and destruction.
 #include "ui/widget.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widget tree: every panel, button, label and list cell on screen is a Widget under the
 // static root. Rectangles are resolved once from fractions and an anchor code; the tree draws
 // itself with each widget clipped to its box, routes the pointer to one hovered widget, and moves

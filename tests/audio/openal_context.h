@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An OpenAL context on the default device (the null back-end in the test runs), for tests that
 // load buffers without going through initSound.
 #pragma once

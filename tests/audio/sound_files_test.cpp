@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generated sound pack: every listed file is a clean 16-bit mono 22050 Hz WAV that the game's
 // loader reads as it is, loud enough, never clipped, with no click at either end.
 #include <gtest/gtest.h>

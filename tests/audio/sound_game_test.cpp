@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real game without a sound device, with a broken pack, and heard through a wave-file device.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound list reader: numbering, clamping, duplicates, short lists and broken WAV files.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device, the listener and the three sources, on a real OpenAL context with the game's pack.
 #include <AL/al.h>
 #include <gtest/gtest.h>

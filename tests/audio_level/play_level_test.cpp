@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How loud the game plays: the busiest moments of a glass game, all three sources sounding at once
 // with the gains and pitches the game gives them, played on OpenAL Soft's wave-file device (stereo,
 // its limiter off so that nothing hides a clip) at full volume; the peaks are printed in dBFS. A

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game heard: a glass game whose figure lands, played on OpenAL Soft's wave-file device, must
 // leave that sound in the file. A binary of its own, because OpenAL reads its configuration once
 // per process and the other sound tests run on the null device.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The broken-resources table: the real game started with one file of res/ (or of the working
 // directory) missing, empty, cut in half, filled with random bytes, or replaced by a named pipe
 // or a folder (both must be taken as missing: a pipe never makes the game wait), in a private copy of res/

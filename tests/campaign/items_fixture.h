@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up of the item tests: a fresh pool, catalogue and stores, the sounds the campaign
 // asks for, a scripted random source that checks the range of every draw, and the stores written
 // as one line of text ("E: . . . | B: 401x4 . . | T: 503 . .") for readable expectations.

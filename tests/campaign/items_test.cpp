@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The item catalogue: definitions, the quest draws, the display texts, and the gift tables with
 // every branch reached through a scripted random source, plus their stated chances on the seeded
 // generator.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quests: the offers' placing rule, taking a quest blindly, the search, hunt and fence
 // fulfilment, the three rewarded quests, and the panel's rows.
 #include <set>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bonuses: placing effect items (the fence's Тормоз, the two combinations, the lock), cancelling,
 // consuming after a round, the fence glass's brake, and the effect arithmetic of a fight.
 #include "campaign/bonuses.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fences and the campaign's bookkeeping: the warm-up and the fence glasses through the glass
 // engine's hooks, storming refusals, arrival rewards, victory, top-ups and the loss condition, the
 // notice stack, the status texts and the state dump.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four fight tests of a round, each branch reached by a scripted random source, and the forces
 // they start from.
 #include "campaign/rounds.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up of the tests of the campaign's rules: a fresh campaign, a scripted random source
 // that answers the next draws by name and then falls back to the seeded generator, and the sounds
 // the rules asked for.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The campaign's start in the real game: a click on a hero card starts the warm-up glass with that
 // hero's kit, and leaving the finished warm-up reaches the campaign screen at fence 1.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Heroes and enemies: the starting kits, the enemy sets of the fences and the enemy pick, with its
 // chances checked on a seeded run.
 #include "campaign/heroes.h"

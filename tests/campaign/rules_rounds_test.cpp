@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A round from its start to its result: the situation, the buttons of each phase with their
 // prices and sounds, the rewards, the settling of every outcome and the result panel.
 #include "campaign/bonuses.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The item store: placement of new items, the belt's front, removal, counting, iteration, moving,
 // merging, stale references and bad input.
 #include <cstdio>

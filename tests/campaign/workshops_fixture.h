@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up of the shop, workshop and quest tests: a fresh campaign with its stores, the
 // sounds asked for, and a random source that answers from a script and records the ranges asked.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The jeweler: the mark table by quality in its three modes, its prices and refusals, choosing
 // the item, one identification a round, and a chosen item that went away.
 #include <string>

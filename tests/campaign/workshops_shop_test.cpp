@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shop's one purchase a round, the workshop tabs with their three panels, and the dump lines.
 #include <cstdio>
 #include <string>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The smith: choosing the target and the sacrifice, powder, the forge chance and the forge, the
 // percent roll with its tens table and its units test, and chosen items that went away.
 #include <string>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game on a desktop of its own: a private X server without a window manager, the real game
 // taking that server's pointer and keyboard, and xdotool as the player. What the game took from the
 // window system is its recording; the recording's replay shows what the game did with it.

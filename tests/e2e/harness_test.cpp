@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real game binary driven by scripts: screenshots, window sizes, replays and failures.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

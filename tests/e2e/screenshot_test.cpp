@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots taken with F12: every one gets a name of its own, its path goes to the log, and a
 // short notice on the screen says it was saved.
 #include <gtest/gtest.h>

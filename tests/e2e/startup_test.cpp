@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the real game binary as it meets its session: the bus, the display, its files and the
 // outputs it is asked to write.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Collection, settling, chains, scoring, the score cut, speed-up and the histograms.
 #include "glass_fixture.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures: spawning and the preview, making figures by variant, control, drop, landing grace,
 // turns, the brush and the stored pieces.
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up of the glass tests: a fresh game, a fixed frame length, and grids painted from
 // pictures of digits ('#' wall, '.' empty, '1'..'9' a cube of that colour).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games of every variant under random input: the glass keeps its walls and values, the
 // figure stays inside, and every game reaches its end.
 #include "glass_fixture.h"

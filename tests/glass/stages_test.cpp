@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stages and the life of a game: targets and speed, backgrounds, the stage pause, the end of a
 // game, the chooser and campaign rounds.
 #include "glass_fixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field variants: grid sizes, obstacle layouts by stage, names.
 #include "glass_fixture.h"
 

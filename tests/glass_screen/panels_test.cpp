@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glass screen's panels in a running program: the stage result panel and its continue keys,
 // the variant chooser, and what each row of the settings menu does.
 #include <GL/gl.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a PNG screenshot into RGB rows, top row first, for checks on what the game drew.
 #pragma once
 

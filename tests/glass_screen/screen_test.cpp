@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glass screen as drawn: what the screenshots show against the grid of the dump, the pause
 // overlay, the two-button pause, the stage result panel, the chooser and the settings menu.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glass screen and the title screen as drawn at 800x600, 1024x768 and 1920x1080: the Top-20
 // table keeps its score column with long names, the pictures keep their proportions (a moon stays
 // round), the panels' text stands on a ground that hides the glass, the menu dims everything

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Golden replays: recorded sessions of the whole game (NAME.rec, written by --record) replayed
 // frame for frame with --script and --frame-ms; the state at the end of each is compared line for
 // line with the expected dump NAME.dump committed beside it.

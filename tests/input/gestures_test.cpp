@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse gesture pad: button state machines on an injected tick, the wheel, the handlers, the
 // tuning file.
 #include <gtest/gtest.h>

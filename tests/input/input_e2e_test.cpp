@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input through the real game: scripted keys and buttons go through the message pump to the actions
 // and the dump; a game without its action list does not start.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing the glass without the keyboard: an attached (virtual) game controller and the mouse
 // gestures reach the glass actions and move, turn and drop a figure.
 #include <SDL.h>

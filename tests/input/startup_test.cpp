@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the label table and its markers, and what set-up wires and sets.
 #include <gtest/gtest.h>
 

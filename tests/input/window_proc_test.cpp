@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window procedure's message rules, the one-line text editor and the continue prompt.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Controllers as the game gets them: a controller's buttons and stick to pad messages, the mapping
 // of pad messages to keys, the pad commands of scripts, and the message queue that turns a pad
 // message into keys and records the pad message.

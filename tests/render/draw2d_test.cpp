@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 2D kit on a real context: the pixel mode, blend codes, quads with their texture corners and
 // colours, outlines, the colour setters and the bevelled frame, read back from GL.
 #include <gtest/gtest.h>

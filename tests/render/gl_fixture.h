@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A hidden GL window per test, the 2D mode over it, and small picture files for the tests.
 #pragma once
 

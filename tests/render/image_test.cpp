@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TGA and raw picture decoding: orientation, run packets, refusals and short files; the start-up
 // check agrees with the decoder on every file.
 #include <gtest/gtest.h>

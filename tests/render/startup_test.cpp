@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real game at start-up: the generated list loads whole without a message and the gallery
 // shows it; broken lists and pictures end start-up with the messages, in order, and no crash.
 #include <gtest/gtest.h>

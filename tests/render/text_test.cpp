@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmap-font text on a real context: glyph placement, Cyrillic, the colour mask, skipped
 // characters, clipping to the area, the state left behind and broken font files.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texture table on a real context: the list file, slot clamping, file kinds, mipmap modes
 // with hand-made levels, uploads, binding and release.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: its text both ways, what a bad file gives, where it lives, the safe write,
 // and settings that survive a restart of the real game.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame clocks, the window-size file, the main loop and the pictures of the first frame.
 #include <gtest/gtest.h>
 #include <unistd.h>

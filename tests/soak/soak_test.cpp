@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A short soak of the real game under the sanitizers: a scripted bot starts each variant from the
 // title screen and plays on through game overs, name entries and the variant chooser. The run
 // must end cleanly with no leak, the resident memory must not grow after the first game, and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kept still picture changes nothing a player sees: a scripted session drawn with it and the
 // same session drawn whole every frame (--redraw) give the same screenshots, byte for byte, on
 // the title screen (hover, selection, toggles, the exit panel) and in the glass (falling,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Byte streams, files, the log, Windows-1251 text and the random generator.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

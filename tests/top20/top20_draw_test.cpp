@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing of the table and of the name-entry panel by their widgets in a real GL window: the marked
 // row and the selected key are where the state says. With BROVKA_TOP20_PICTURE set, the frame is
 // also saved there as a PNG to look at.

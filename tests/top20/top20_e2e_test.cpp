@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real game: extra games played to their end with a table of low scores on disk, one name
 // typed on the keyboard and one on the letter grid, both found in the table file and the dump.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table inside real glass games: loaded at the first step, the live view while scoring, and
 // the game-over states ranking the score and taking a name from the keyboard and the letter grid.
 #include <gtest/gtest.h>

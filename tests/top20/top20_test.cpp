@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Top-20 tables: the file to the byte, bad files, placing, the live view, the name entry with
 // its letter keyboard, the reset and the crash-safe save.
 #include "glass/top20.h"

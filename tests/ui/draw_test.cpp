@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the tree on a real hidden GL window: each draw callback is clipped to its box grown by a
 // pixel, a hidden subtree draws nothing, and the tree leaves the GL state as it found it.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens as built at start-up, the keyboard selection over the title screen, and the exit
 // panel's Esc, choices and lock-out, driven frame by frame without a window.
 #include "ui/screens.h"

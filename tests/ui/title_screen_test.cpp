@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title screen in the real game: a click on each variant button starts that variant, the
 // keyboard gets there too, Esc opens the exit panel, the corner strip minimises and its buttons
 // explain themselves.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The br-ROVKA developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Valgrind's memcheck over a short scripted game: the title screen, a click on the first variant,
 # a few moves, turns and a drop, a dump, quit. A build without sanitizers in build/valgrind; real
 # GL from Mesa (llvmpipe on one thread: far faster under valgrind than the softpipe interpreter)
