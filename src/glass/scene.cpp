@@ -108,31 +108,35 @@ void layOutWell(int variant, int width, int height) {
   }
 }
 
-// The stage picture covers the window in its own proportions, centred across and scrolled up and
-// down by backgroundOffset (its bottom that far below the window's); without one, the idle picture.
+// Where the stage picture is drawn (window pixels, y up): covering the window, its bottom
+// backgroundOffset below the window's where it is taller (kept inside the picture when the window
+// has changed its size since the offset was drawn).
+static render::CoverRect backgroundRect() {
+  const render::TextureSlot& stage = render::textureTable.slots[render::kSlotStageBackground];
+  int W = shell::glWindow.windowWidth, H = shell::glWindow.windowHeight;
+  render::CoverRect c = render::coverRect(stage.width, stage.height, W, H);
+  if (c.h > static_cast<float>(H)) {
+    float lowest = static_cast<float>(H) - c.h;
+    float y = static_cast<float>(game.backgroundOffset);
+    c.y = y < lowest ? lowest : y > 0 ? 0 : y;
+  }
+  return c;
+}
+
+// The stage picture as backgroundRect places it; without one, the idle picture covering the window.
 static void drawBackground(int W, int H) {
   const render::TextureSlot& stage = render::textureTable.slots[render::kSlotStageBackground];
   glColor4f(1, 1, 1, 1);
   render::setBlendMode(0);
   if (stage.glName != 0 && stage.height > 0) {
     render::bindTexture(render::kSlotStageBackground);
-    render::CoverRect c = render::coverRect(stage.width, stage.height, W, H);
-    float y = c.h > static_cast<float>(H) ? static_cast<float>(game.backgroundOffset) : c.y;
-    texturedQuad(c.x, y, c.w, c.h);
+    render::CoverRect c = backgroundRect();
+    texturedQuad(c.x, c.y, c.w, c.h);
   } else if (hasTexture(render::kSlotGlassBackground)) {
     render::bindTexture(render::kSlotGlassBackground);
     const render::TextureSlot& idle = render::textureTable.slots[render::kSlotGlassBackground];
     render::drawPictureCovering(idle.width, idle.height, 0, 0, static_cast<float>(W), static_cast<float>(H));
   }
-}
-
-// Where the stage picture is drawn (window pixels, y up), for the dump.
-static render::CoverRect backgroundRect() {
-  const render::TextureSlot& stage = render::textureTable.slots[render::kSlotStageBackground];
-  int W = shell::glWindow.windowWidth, H = shell::glWindow.windowHeight;
-  render::CoverRect c = render::coverRect(stage.width, stage.height, W, H);
-  if (c.h > static_cast<float>(H)) c.y = static_cast<float>(game.backgroundOffset);
-  return c;
 }
 
 void dumpGlassBackground(support::DumpWriter& w) {
