@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "campaign/screen.h"
 #include "render/slots.h"
 #include "render/still.h"
 #include "render/text.h"
@@ -163,6 +164,7 @@ int initGL() {
   noteStartupStep("pictures");
   ui::initRootWidget(w, h);
   ui::buildScreens();
+  campaign::buildCampaignScreen(campaign::campaignScreenCallbacks);
   clearKeyState();
   // The input actions are required: without them nothing can be played.
   if (!loadActionDefinitions(kActionFile)) return 0;
@@ -172,6 +174,7 @@ int initGL() {
 
 void releaseGLObjects() {
   render::releaseFonts();
+  campaign::forgetCampaignScreen();
   ui::releaseScreens();
   render::releaseAllTextures();
   render::releaseStillLayer();

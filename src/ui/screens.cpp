@@ -547,6 +547,7 @@ void describeWidget(const Widget* w, char* out, std::size_t size) {
       return;
     }
   }
+  if (screenHooks.describeWidget && screenHooks.describeWidget(w, out, static_cast<int>(size))) return;
   std::snprintf(out, size, "widget %d", w->index);
 }
 

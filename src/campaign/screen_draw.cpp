@@ -1,0 +1,8 @@
+// The campaign screen's drawing.
+#include "campaign/screen.h"
+
+namespace campaign {
+
+const CampaignScreenCallbacks campaignScreenCallbacks{};
+
+}  // namespace campaign
