@@ -89,6 +89,9 @@ bool hasDefinition(int id);
 // untouched) for an id without a definition. A quest draws its target and count now (the hunt
 // target from the current fence's enemy set).
 bool defineItem(ItemRecord& record, int id);
+// The fixed part of the definition only: no serial taken, no quest draws (the scratch record's
+// look-up before an addition). False (and the record untouched) for an id without a definition.
+bool lookUpDefinition(ItemRecord& record, int id);
 // The next serial defineItem gives; starts at kFirstSerial.
 int nextSerial();
 // Back to the start of a run: the serial counter at kFirstSerial (tests, a new campaign).

@@ -12,7 +12,7 @@ struct QuestPanel {
   int questOffers[3] = {};  // quest ids of rows 1..3
   int questChoice = 0;      // 0, or the row taken since the offers were drawn
 };
-extern QuestPanel questPanel;
+extern QuestPanel questState;  // not "questPanel": SelectTarget::questPanel would shadow it
 
 // The "квэст" tab: shown in phase 1 while winsAtFence <= 1.
 bool questTabShown();
@@ -30,6 +30,7 @@ void questRowText(int row, char* out, int size);
 bool questRowDimmed(int row);
 void questRowTooltip(char* out, int size);
 const char* questNote(int line);
+const char* questPanelTitle();
 
 // campaign.quest.offers <a> <b> <c>, campaign.quest.choice <row>.
 void dumpQuests(support::DumpWriter& w);

@@ -58,5 +58,8 @@ const char* situationTooltip(int row);
 const char* outcomeMessage(int outcome);
 void resultTint(int outcome, float rgb[3]);
 float resultAlpha();
+// The fade-in counted down by frameMs while the panel is shown; its OK button shows once it ran out.
+void countDownResultFade();
+bool resultCloseShown();
 
 }  // namespace campaign

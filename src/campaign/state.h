@@ -88,7 +88,7 @@ enum class SelectTarget {
   defaultWidget,  // the campaign screen's default: the round button
   roundButton,
   firstBagSlot,
-  fenceRow,       // the fence row of the current fence (the first row while fence is 0)
+  fenceRow,  // the fence row of the current fence (the first row while fence is 0)
   shopLastRow,
   questPanel,
   jewelerPanel,
@@ -105,7 +105,7 @@ struct CampaignView {
   bool smithOpen = false;
   bool jewelerOpen = false;
   bool questOpen = false;
-  bool resultShown = false;  // the round result panel (its OK button once resultFadeMs ran out)
+  bool resultShown = false;                  // the round result panel (its OK button once resultFadeMs ran out)
   SelectTarget select = SelectTarget::none;  // a move of the keyboard selection asked for
 };
 extern CampaignView campaignView;
@@ -148,7 +148,11 @@ const char* roundPanelTooltip(int row);
 void coinsPanelText(int row, char* out, int size);
 const char* coinsPanelTooltip(int row);
 void forcesReadout(char* out, int size);
+// Fence rows 1..6: the label "ограда%d", its tooltip, and whether the labels blink (a fence may be
+// stormed).
+void fenceRowLabel(int row, char* out, int size);
 const char* fenceTooltip(int row);
+bool fencesBlink();
 // The last-win marker: 0 hidden, 1 yellow, 2 magenta-red, and its tooltip.
 const char* lastWinTooltip();
 

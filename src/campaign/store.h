@@ -104,7 +104,8 @@ void clearSelection();
 void setUpStores();
 
 // store.<hero|shop>.<equipment|bag|belt>.<slot> <id> <count> <level> <cap> <mark> for every
-// occupied slot, store.hero.selected <list> <slot> and store.hero.marked <slot>.
+// occupied slot, store.hero.selected <list> <slot> and store.hero.marked <slot> (these two once the
+// hero's store exists).
 void dumpStores(support::DumpWriter& w);
 
 }  // namespace campaign

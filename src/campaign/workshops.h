@@ -24,9 +24,9 @@ struct JewelerState {
   int jewelerDisplayMs = 0;
 };
 struct LuckyNumbers {
-  int luckyA = 0;  // 8..24
-  int luckyB = 0;  // 4..16
-  int luckyC = 0;  // 2..8
+  int luckyA = 0;    // 8..24
+  int luckyB = 0;    // 4..16
+  int luckyC = 0;    // 2..8
   int redrawMs = 0;  // countdown to the next drawing; 0 = due
 };
 extern SmithState smith;
@@ -56,6 +56,8 @@ void shopRowTooltip(int row, char* out, int size);
 bool workshopTabShown(int tab);
 void clickWorkshopTab(int tab);
 void closeWorkshopPanel(int tab);
+// Hides every panel but keptTab's (0 = all); a hidden smith forgets the powder added.
+void hideWorkshopPanels(int keptTab);
 const char* workshopTabCaption(int tab);
 const char* workshopTabTooltip(int tab);
 
@@ -71,6 +73,9 @@ void smithCellText(int cell, char* out, int size);
 const char* smithCellNote(int cell);
 const char* smithCellTooltip(int cell);
 bool smithCellDimmed(int cell);
+// The chosen target and sacrifice as they are now (null when none or no longer the hero's).
+ItemRecord* smithTarget();
+ItemRecord* smithSacrifice();
 
 // Jeweler.
 void jewelerClick(int cell);
@@ -79,6 +84,8 @@ void jewelerCellText(int cell, char* out, int size);
 const char* jewelerCellNote(int cell);
 const char* jewelerCellTooltip(int cell);
 bool jewelerCellDimmed(int cell);
+// The chosen item as it is now (null when none or no longer the hero's).
+ItemRecord* jewelerChosen();
 
 // The lucky numbers drawn in the order C, B, A.
 void drawLuckyNumbers();

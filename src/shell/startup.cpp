@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "audio/audio.h"
+#include "campaign/state.h"
 #include "glass/figures.h"
 #include "glass/game.h"
 #include "glass/stages.h"
@@ -89,6 +90,10 @@ void setUpGame() {
   // A missing panel ends the program quietly before its first frame.
   if (startupHooks.missingGlassPanels && startupHooks.missingGlassPanels() > 0) shell.quitRequested = 1;
   glass::setUpGlassGame();
+  // The campaign starts fresh with every program start: stores filled, no hero yet.
+  campaign::resetCampaign();
+  campaign::installCampaignGlassHooks();
+  ui::screenHooks.chooseHero = campaign::chooseHero;
   shell.debugOverlayOn = 0;
   shell.frameDelayMs = kFrameDelayMs;
   audio::createSources();
