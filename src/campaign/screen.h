@@ -5,6 +5,8 @@
 // drawing or the rules.
 #pragma once
 
+#include <cstdint>
+
 #include "ui/screens.h"
 #include "ui/widget.h"
 
@@ -114,5 +116,31 @@ bool slotOf(const ui::Widget* w, int& list, int& slot);
 // A short name of a campaign widget ("bagSlot 3", "roundButton", "smithCell 4"), false for
 // widgets that are not the campaign screen's.
 bool describeCampaignWidget(const ui::Widget* w, char* out, int size);
+
+// ---- the frame: the shell's campaign screen frame calls these in its order ----
+
+// The glass screen's enemy picture on a campaign glass; call before ui::buildScreens.
+void installGlassEnemyPicture();
+// Whether the campaign screen (not the title screen) is shown.
+bool campaignScreenShown();
+// Step 2 of the frame: the screen's animated values.
+void advanceScreenAnimations();
+// Step 7: the keyboard steps, the press and the pointer, the campaign tick, and the view the rules
+// ask for applied to the widgets.
+void updateCampaignScreen();
+// What the rules decide about the widgets: the dialogs, the result panel, the tabs, the victory,
+// and a move of the keyboard selection.
+void applyCampaignView();
+// Before the widget tree: whether the moving parts (the selection's pulse, the blinking, the
+// result panel fading in) are drawn over the still picture of the rest (unless the exit panel
+// lies over the screen).
+void prepareCampaignDrawing();
+// The key of everything the still part shows (render/still.h); 0 when it is not to be kept.
+uint64_t campaignStillKey();
+// The widget tree as the still part (noting where the moving parts go), and those parts after it.
+void drawCampaignStill();
+void drawCampaignMovingParts();
+// The notice stack: one line a notice from x = 0.05 W, y = 0.68 H upward, 0.04 H apart.
+void drawNotices();
 
 }  // namespace campaign

@@ -65,6 +65,8 @@ static DialogWidgets buildDialog(Widget* screen, const DialogCallbacks& cb, int 
   d.panel = make(screen, cb.frame, 0.3f, 0.51f, 0.705f, 0.29f, kLowerLeft, W, 0);
   d.head = make(d.panel, cb.head, 0, 0.85f, 1, 0.15f, kLowerLeft, R);
   d.title = make(d.panel, cb.title, 0.25f, 0.87f, 0.5f, 0.1f, kLowerLeft, R);
+  // The title's text stands in the head around it, not cut to its own narrow box.
+  if (d.title) d.title->drawsInside = 1;
   d.close = make(d.panel, cb.close, 0.3f, 0.02f, 0.4f, 0.11f, kLowerLeft, R);
   d.rows = make(d.panel, nullptr, nullptr, 0, 0.15f, 1, 0.7f, kLowerLeft, R);
   const float h = rowCount == kQuestRows ? 0.3333f : 0.25f;

@@ -163,6 +163,7 @@ int initGL() {
   glDisable(GL_TEXTURE_2D);
   noteStartupStep("pictures");
   ui::initRootWidget(w, h);
+  campaign::installGlassEnemyPicture();
   ui::buildScreens();
   campaign::buildCampaignScreen(campaign::campaignScreenCallbacks);
   clearKeyState();

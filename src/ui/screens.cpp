@@ -380,6 +380,11 @@ FormattedText formatText(const char* format, ...) {
 
 // ---- keyboard selection -------------------------------------------------------------------------
 
+void pointerPosition(int& x, int& y) {
+  x = shell::shell.cursorX;
+  y = shell::shell.cursorY;
+}
+
 bool isShown(const Widget* w) {
   for (; w; w = w->parent)
     if (!w->visible) return false;
