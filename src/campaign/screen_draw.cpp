@@ -454,11 +454,24 @@ static void itemIcon(int id, const Box& b, float alpha) {
   fill(inset(p, p.w * 0.15f, p.h * 0.15f), 0.7f, 0.8f, 1.0f, 0.5f * alpha);
 }
 
-// The picture of an item in a slot: the square over its name, between the name and the top.
-static Box iconBox(const Widget* slot) {
-  const Widget* textWidget = slot->children.size() > 1 ? slot->children[1] : slot;
-  Box b = boxOf(textWidget);
-  return inset(b, 0, b.h * 0.02f);
+// A cell of items from the foot up: the second label (or the price), the name, the picture.
+static constexpr float kSlotNameBottom = 0.2f;  // of the cell's height
+static constexpr float kSlotNameTop = 0.4f;
+
+static Box footBox(const Widget* cell) {
+  Box b = boxOf(cell);
+  return Box{b.x + 4, b.y + 3, b.w - 8, b.h * kSlotNameBottom - 3};
+}
+
+static Box nameBox(const Widget* cell) {
+  Box b = boxOf(cell);
+  return Box{b.x + 3, b.y + b.h * kSlotNameBottom, b.w - 6, b.h * (kSlotNameTop - kSlotNameBottom)};
+}
+
+static Box iconBox(const Widget* cell) {
+  Box b = boxOf(cell);
+  float bottom = b.y + b.h * kSlotNameTop;
+  return Box{b.x + 4, bottom, b.w - 8, b.y + b.h - 5 - bottom};
 }
 
 static void nameColour(const ItemRecord& item, Colour& c) {
@@ -493,12 +506,9 @@ void drawItemSlot(Widget* w) {
     } else {
       itemIcon(item->id, iconBox(w), 1.0f);
     }
-    // The second label along the slot's foot.
     char label[32];
     itemSecondLabel(*item, label, sizeof label);
-    const Widget* pictureWidget = w->children.empty() ? w : w->children[0];
-    Box foot{cell.x + 2, cell.y + 1, cell.w - 4, static_cast<float>(pictureWidget->y) - cell.y - 1};
-    centred(label, foot, Colour{0.75f, 0.85f, 0.95f, 1.0f}, {kFontSmall});
+    centred(label, footBox(w), Colour{0.75f, 0.85f, 0.95f, 1.0f}, {kFontSmall});
   }
   if (hot) {
     if (isSelectedItem(item)) {
@@ -518,7 +528,7 @@ void drawSlotPicture(Widget* w) {
   if (!item) return;
   Colour c;
   nameColour(*item, c);
-  centred(itemName(item->id), w, c, {kFontLabel, kFontSmall});
+  centred(itemName(item->id), nameBox(slot), c, {kFontLabel, kFontSmall});
 }
 
 // The slot's text box holds the item's picture (drawn by the slot, under its name).
@@ -610,17 +620,19 @@ void drawShopRow(Widget* w) {
   const ItemRecord* item = shopRowItem(w->index);
   if (item) {
     itemIcon(item->id, iconBox(w), 1.0f);
-    // The price along the foot, beside a coin.
+    char s[64];
+    shopRowText(w->index, s, sizeof s);
+    centred(s, nameBox(w), Colour{0.85f, 0.92f, 1.0f, 1.0f}, {kFontLabel, kFontSmall});
+    // The price beside a coin.
     char price[16];
     std::snprintf(price, sizeof price, "%d", item->price);
-    const Widget* textWidget = w->children.empty() ? w : w->children[0];
-    float footH = static_cast<float>(textWidget->y) - cell.y;
-    Box foot{cell.x + 2, cell.y + 1, cell.w - 4, footH - 1};
+    Box foot = footBox(w);
     int font = fitFont(price, foot.w, foot.h, {kFontLabel, kFontSmall});
-    float tw = static_cast<float>(render::textWidth(price, font)), coin = foot.h * 0.9f;
+    float tw = static_cast<float>(render::textWidth(price, font)), coin = foot.h + 2;
     float x = foot.x + (foot.w - tw - coin - 3) * 0.5f;
     picture(render::kSlotCoin, Box{x, foot.y + (foot.h - coin) * 0.5f, coin, coin}, 1, 1, 1, 1);
-    text(price, font, x + coin + 3, foot.y + (foot.h - static_cast<float>(render::textHeight(font))) * 0.5f,
+    text(price, font, std::floor(x + coin + 3),
+         std::floor(foot.y + (foot.h - static_cast<float>(render::textHeight(font))) * 0.5f),
          Colour{1.0f, 0.9f, 0.45f, 1.0f});
   }
   if (hot) {
@@ -630,20 +642,13 @@ void drawShopRow(Widget* w) {
   }
 }
 
-// Under the picture: the row's text (the item's name, or "закрыть").
+// The row's text box: the close row's word (an item row draws its name under its picture).
 void drawShopRowText(Widget* w) {
   const Widget* row = cellOf(w);
+  if (shopRowItem(row->index)) return;
   char s[64];
   shopRowText(row->index, s, sizeof s);
-  const ItemRecord* item = shopRowItem(row->index);
-  if (!item) {
-    // The close row: its word in the middle of the cell.
-    centred(s, w, Colour{0.9f, 0.85f, 0.7f, 1.0f}, {kFontText, kFontLabel, kFontSmall});
-    return;
-  }
-  Box b = boxOf(w);
-  b.h *= 0.4f;
-  centred(s, b, Colour{0.85f, 0.92f, 1.0f, 1.0f}, {kFontLabel, kFontSmall});
+  centred(s, w, Colour{0.9f, 0.85f, 0.7f, 1.0f}, {kFontText, kFontLabel, kFontSmall});
 }
 
 // ---- the fence column ---------------------------------------------------------------------------
@@ -847,8 +852,7 @@ static void resultText(const Widget* w) {
 }
 
 static void resultOk(const Widget* w) {
-  Box b = boxOf(w);
-  Box face = fitted(b, 4.0f);
+  Box face = inset(boxOf(w), 2, 2);
   buttonFace(face, w->hovered != 0);
   centred(kResultOkCaption, face, Colour{0.7f, 0.9f, 0.6f, 1.0f}, {kFontBig, kFontBoldText, kFontText});
 }

@@ -115,8 +115,8 @@ void applyCampaignView() {
   show(c.shopButton, shopButtonShown());
   for (int tab = 1; tab <= 3; ++tab) show(ui::childAt(c.workshopTabs, tab, 0), workshopTabShown(tab));
   show(c.resultMark, campaign.lastWin != 0);
-  // The forces of the last round stand between the rounds.
-  show(c.statusLine, campaign.roundPhase == 1);
+  // The forces of the last round stand between the rounds (once there was one).
+  show(c.statusLine, campaign.roundPhase == 1 && campaign.enemy != 0);
   // The OK button takes the selection as it appears.
   if (c.resultOk && c.resultOk->visible && !okWasShown) ui::screens.selectedWidget = c.resultOk;
   if (campaignView.select != SelectTarget::none) {
