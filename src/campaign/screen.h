@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "render/still.h"
 #include "ui/screens.h"
 #include "ui/widget.h"
 
@@ -137,9 +138,10 @@ void applyCampaignView();
 void prepareCampaignDrawing();
 // The key of everything the still part shows (render/still.h); 0 when it is not to be kept.
 uint64_t campaignStillKey();
-// The widget tree as the still part (noting where the moving parts go), and those parts after it.
+// The widget tree as the still part (noting where the moving parts go), and those parts after it
+// (still: what render::drawStill did this frame).
 void drawCampaignStill();
-void drawCampaignMovingParts();
+void drawCampaignMovingParts(render::StillResult still);
 // The notice stack: one line a notice from x = 0.05 W, y = 0.68 H upward, 0.04 H apart.
 void drawNotices();
 

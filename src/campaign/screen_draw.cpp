@@ -5,6 +5,7 @@
 // the notices; the enemy picture on the campaign glass.
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -76,6 +77,7 @@ struct Motion {
   int count = 0;
 };
 static Motion motion;
+static Motion keptMotion;  // the parts of the frame whose still part is the kept picture
 
 ScreenAnimations screenAnimations;
 
@@ -917,7 +919,12 @@ void drawCampaignStill() {
   motion.count += 1;
 }
 
-void drawCampaignMovingParts() {
+void drawCampaignMovingParts(render::StillResult still) {
+  // A kept picture brings back the parts its drawing noted; frames drawn since may have noted others.
+  if (still == render::StillResult::kept) {
+    motion.count = keptMotion.count;
+    std::copy(keptMotion.parts, keptMotion.parts + keptMotion.count, motion.parts);
+  } else if (still == render::StillResult::taken) keptMotion = motion;
   if (!motion.onTop) return;
   for (int i = 0; i < motion.count; ++i) drawPart(motion.parts[i]);
   glDisable(GL_TEXTURE_2D);

@@ -251,7 +251,7 @@ static void drawCampaignFrameWidgets() {
   if (still == render::StillResult::kept) copyTooltipLines(stillTooltip, tooltip);
   else if (still == render::StillResult::taken) copyTooltipLines(tooltip, stillTooltip);
   if (campaignShown) {
-    campaign::drawCampaignMovingParts();
+    campaign::drawCampaignMovingParts(still);
     campaign::drawNotices();
   } else {
     ui::drawScreenAnimations();
