@@ -106,7 +106,6 @@ void applyCampaignView() {
   show(c.jeweler.panel, v.jewelerOpen);
   show(c.quest.panel, v.questOpen);
   show(c.resultPanel, v.resultShown);
-  bool okWasShown = c.resultOk && c.resultOk->visible;
   show(c.resultOk, resultCloseShown());
   show(c.victoryPanel, campaign.victory);
   show(c.victoryPicture, campaign.victory);
@@ -117,8 +116,9 @@ void applyCampaignView() {
   show(c.resultMark, campaign.lastWin != 0);
   // The forces of the last round stand between the rounds (once there was one).
   show(c.statusLine, campaign.roundPhase == 1 && campaign.enemy != 0);
-  // The OK button takes the selection as it appears.
-  if (c.resultOk && c.resultOk->visible && !okWasShown) ui::screens.selectedWidget = c.resultOk;
+  // The OK button takes the selection as it appears, and keeps it while it is shown (the gestures
+  // step the selection too).
+  if (c.resultOk && c.resultOk->visible) ui::screens.selectedWidget = c.resultOk;
   if (campaignView.select != SelectTarget::none) {
     if (Widget* target = selectTarget(campaignView.select)) ui::screens.selectedWidget = target;
     campaignView.select = SelectTarget::none;
