@@ -466,7 +466,10 @@ float resultAlpha() {
 }
 
 void countDownResultFade() {
-  if (campaignView.resultShown) ui::countDown(campaign.resultFadeMs);
+  if (!campaignView.resultShown || campaign.resultFadeMs <= 0) return;
+  ui::countDown(campaign.resultFadeMs);
+  // Faded in: the close button shows and takes the keyboard selection.
+  if (campaign.resultFadeMs == 0) campaignView.select = SelectTarget::resultOk;
 }
 
 bool resultCloseShown() { return campaignView.resultShown && campaign.resultFadeMs <= 0; }

@@ -58,7 +58,8 @@ const char* situationTooltip(int row);
 const char* outcomeMessage(int outcome);
 void resultTint(int outcome, float rgb[3]);
 float resultAlpha();
-// The fade-in counted down by frameMs while the panel is shown; its OK button shows once it ran out.
+// The fade-in counted down by frameMs while the panel is shown; once it ran out the OK button shows
+// and is selected.
 void countDownResultFade();
 bool resultCloseShown();
 

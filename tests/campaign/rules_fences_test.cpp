@@ -73,6 +73,7 @@ TEST_F(Fences, StormingIsRefusedUntilThreeWinsBetweenRoundsWithTheFee) {
   const Case cases[] = {
       {"after victory nothing at all", 3, 1, 100, true, {}, "", 0, false, SelectTarget::none},
       {"two wins: only a sound", 2, 1, 100, false, {9}, "", 0, false, SelectTarget::roundButton},
+      {"two wins in a round: still only the sound", 2, 2, 100, false, {9}, "", 0, false, SelectTarget::roundButton},
       {"in a round", 3, 2, 100, false, {6}, "Надо закончить раунд", 4200, false, SelectTarget::roundButton},
       {"too few coins", 3, 1, 4, false, {6}, "Требуется монет:5", 3800, false, SelectTarget::roundButton},
       {"stormed", 3, 1, 5, false, {}, "", 0, true, SelectTarget::roundButton},

@@ -113,7 +113,7 @@ TEST_F(Heroes, PickingTheEnemyDrawsTypeThenBonus) {
       {"1 then 0: the first type", 2, 0, {1, 0, 501}, 4},
       {"3 then not 0: the third type", 2, 0, {3, 5, 505}, 3},
       {"the guard comes first at fence 5", 5, 0, {2, 501}, 8},
-      {"Старгод comes first at the lair", 6, 0, {1, 0, 501}, 9},
+      {"Старгод comes first at the lair", 6, 0, {2, 501}, 9},
       {"the second fight at fence 5 draws normally", 5, 1, {2, 501}, 6},
   };
   for (const Case& c : cases) {

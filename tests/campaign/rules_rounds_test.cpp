@@ -311,6 +311,27 @@ TEST_F(Rounds, AFindBecomesLootOnlyWhileTheRoundPays) {
   }
 }
 
+TEST_F(Rounds, TheSixthWinAtAFencePaysNothingAndGivesNoGift) {
+  for (int outcome : {kOutcomeWon, kOutcomeWonFuriously}) {
+    SetUp();
+    atFence(1, 2, 100);
+    campaign.winsAtFence = 5;
+    int items = 0;
+    StoreCursor cursor;
+    while (nextItem(heroStore, cursor)) ++items;
+    script({});
+    settleRound(outcome);
+    EXPECT_TRUE(draws.empty()) << outcome;  // no coins drawn, no gift table
+    EXPECT_EQ(campaign.winsAtFence, 6);
+    EXPECT_EQ(campaign.coins, 100);
+    EXPECT_EQ(noticeText(1), "ноль выгоды");
+    StoreCursor after;
+    while (nextItem(heroStore, after)) --items;
+    EXPECT_EQ(items, 0);
+    TearDown();
+  }
+}
+
 TEST_F(Rounds, ButtonTextsFollowThePhase) {
   struct Case {
     int phase;
@@ -376,8 +397,10 @@ TEST_F(Rounds, TheResultPanelFadesIn) {
   countDownResultFade();
   EXPECT_EQ(campaign.resultFadeMs, 4);
   EXPECT_FALSE(resultCloseShown());
+  EXPECT_EQ(campaignView.select, SelectTarget::none);
   countDownResultFade();
   EXPECT_TRUE(resultCloseShown());
+  EXPECT_EQ(campaignView.select, SelectTarget::resultOk);
 }
 
 }  // namespace
