@@ -32,4 +32,5 @@ shot stage 2500 play 4049 stage-done
 shot menu_pause 240 settings-menu
 shot variant3 400 variant3
 shot variant6 400 variant6
+shot campaign 2850 campaign-smith 3335 campaign 3450 campaign-round 3595 campaign-result
 ls -l "$here/docs"/*.png

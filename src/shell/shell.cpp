@@ -97,7 +97,11 @@ void drawTooltip(const ui::Widget* panel) {
     glColor4f(0.4f, 0.2f, 0.3f, 0.85f);
     render::drawQuad(static_cast<float>(x), static_cast<float>(y - q), static_cast<float>(width),
                      static_cast<float>(height), 1);
-    ui::drawCaption(panel, 5, tooltip.tooltipTitle, 0.7f, 0.8f, 1.0f, 0.8f);
+    // A title wider than the panel steps down to smaller fonts rather than run off the window.
+    int font = 5;
+    for (int smaller : {2, 1, 4, 11})
+      if (render::textWidth(tooltip.tooltipTitle, font) > width) font = smaller;
+    ui::drawCaption(panel, font, tooltip.tooltipTitle, 0.7f, 0.8f, 1.0f, 0.8f);
     return;
   }
   int top = y + static_cast<int>(0.04 * H);
