@@ -833,10 +833,7 @@ void drawDialogNote(Widget* w) {
 
 void drawResultPanel(Widget*) { moving(Part::resultPicture, nullptr); }
 void drawResultText(Widget* w) { moving(Part::resultText, w); }
-void drawResultOk(Widget* w) {
-  moving(Part::resultOk, w);
-  if (w->hovered) tooltip(outcomeMessage(campaign.outcome));
-}
+void drawResultOk(Widget* w) { moving(Part::resultOk, w); }
 
 static void resultPicture() {
   float W = windowWidth(), H = windowHeight();
@@ -903,20 +900,14 @@ void prepareCampaignDrawing() { motion.onTop = !(ui::screens.exitPanel && ui::sc
 void drawCampaignStill() {
   motion.count = 0;
   ui::drawWidgetTree();
-  // The selection's frame: over the campaign screen, under the result panel unless it is its OK.
+}
+
+// The selection's frame is drawn where the selection is now (it is no part of the still picture):
+// over the campaign screen, under the round result panel unless it is the panel's OK button.
+static void drawSelection() {
   const Widget* sel = ui::screens.selectedWidget;
-  if (!motion.onTop || !sel || !ui::isShown(sel)) return;
-  int at = motion.count;
-  if (sel != campaignWidgets.resultOk)
-    for (int i = 0; i < motion.count; ++i)
-      if (motion.parts[i].part == Part::resultPicture) {
-        at = i;
-        break;
-      }
-  if (motion.count >= Motion::kCapacity) return;
-  for (int i = motion.count; i > at; --i) motion.parts[i] = motion.parts[i - 1];
-  motion.parts[at] = MovingPart{Part::selection, sel};
-  motion.count += 1;
+  if (!sel || !ui::isShown(sel)) return;
+  drawPart(MovingPart{Part::selection, sel});
 }
 
 void drawCampaignMovingParts(render::StillResult still) {
@@ -924,9 +915,20 @@ void drawCampaignMovingParts(render::StillResult still) {
   if (still == render::StillResult::kept) {
     motion.count = keptMotion.count;
     std::copy(keptMotion.parts, keptMotion.parts + keptMotion.count, motion.parts);
-  } else if (still == render::StillResult::taken) keptMotion = motion;
+  } else if (still == render::StillResult::taken) {
+    keptMotion = motion;
+  }
   if (!motion.onTop) return;
-  for (int i = 0; i < motion.count; ++i) drawPart(motion.parts[i]);
+  bool okSelected = ui::screens.selectedWidget == campaignWidgets.resultOk;
+  bool selectionDrawn = false;
+  for (int i = 0; i < motion.count; ++i) {
+    if (!selectionDrawn && !okSelected && motion.parts[i].part == Part::resultPicture) {
+      drawSelection();
+      selectionDrawn = true;
+    }
+    drawPart(motion.parts[i]);
+  }
+  if (!selectionDrawn) drawSelection();
   glDisable(GL_TEXTURE_2D);
 }
 
@@ -950,12 +952,17 @@ static uint64_t mixStore(uint64_t key, ItemStore& store) {
   return render::mixKeyBytes(key, click, sizeof click);
 }
 
-// Everything the campaign screen's still part shows: the tree, the selection, the rules' state
-// (not the notices and the result's fade, which are drawn over it).
+// Everything the campaign screen's still part shows: the tree and the rules' state (not the
+// selection, the notices and the round result, which are drawn over it).
 uint64_t campaignStillKey() {
   if (!motion.onTop || !campaignScreenShown()) return 0;
+  // The round result panel is wholly a moving part: it stays out of the tree's key, so that it
+  // coming up, its OK button appearing and the pointer over it keep the picture under it.
+  Widget* panel = campaignWidgets.resultPanel;
+  int panelShown = panel ? panel->visible : 0;
+  if (panel) panel->visible = 0;
   uint64_t key = ui::treeKey(0xCA3Fu);
-  key = render::mixKey(key, reinterpret_cast<uintptr_t>(ui::screens.selectedWidget));
+  if (panel) panel->visible = panelShown;
   const CampaignState& s = campaign;
   const int state[] = {s.coins,        s.rewardedQuestsLeft, s.roundPhase,    s.roundNumber,   s.fence,
                        s.winsAtFence,  s.fenceLost,          s.points,        s.questsDone,    s.donated,
@@ -975,7 +982,7 @@ uint64_t campaignStillKey() {
                            jeweler.jewelerResult, jeweler.jewelerDisplayMs > 0, questState.questOffers[0],
                            questState.questOffers[1], questState.questOffers[2], questState.questChoice,
                            campaignView.shopOpen, campaignView.smithOpen, campaignView.jewelerOpen,
-                           campaignView.questOpen, campaignView.resultShown};
+                           campaignView.questOpen};
   return render::mixKeyBytes(key, workshops, sizeof workshops);
 }
 
