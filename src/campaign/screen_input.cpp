@@ -172,7 +172,10 @@ void updateCampaignScreen() {
   ui::screens.pressRequested = 0;
   bool pressed = false;
   if (press && !locked && !exitShown && (!resultUp || sel == c.resultOk)) pressed = ui::pressSelectedWidget() != 0;
-  if (!pressed) ui::routePointer(locked ? 0 : in.click, nullptr);
+  // A press routes to the selection, which marks it hovered: the hover goes back to what lies
+  // under the pointer in the same frame (no click then).
+  if (pressed) ui::routePointer(0, nullptr);
+  else ui::routePointer(locked ? 0 : in.click, nullptr);
   // The selection follows the pointer onto what it can click.
   int cx = 0, cy = 0;
   ui::pointerPosition(cx, cy);
