@@ -72,6 +72,9 @@ struct MovingPart {
 // the round result panel's after them); a kept picture keeps the list its drawing noted.
 struct Motion {
   bool onTop = false;
+  // The round result stands faded in over the screen: everything is drawn into the still picture
+  // then, what moves under the panel held at its full light.
+  bool settled = false;
   static constexpr int kCapacity = 32;
   MovingPart parts[kCapacity] = {};
   int count = 0;
@@ -81,12 +84,12 @@ static Motion keptMotion;  // the parts of the frame whose still part is the kep
 
 ScreenAnimations screenAnimations;
 
-static void drawPart(const MovingPart& p);
+static void drawPart(const MovingPart& p, bool held = false);
 
 static void moving(Part part, const Widget* w) {
   MovingPart p{part, w};
-  if (!motion.onTop) {
-    drawPart(p);
+  if (!motion.onTop || motion.settled) {
+    drawPart(p, motion.settled);
     return;
   }
   if (motion.count < Motion::kCapacity) motion.parts[motion.count++] = p;
@@ -868,8 +871,9 @@ static void selectionFrame(const Widget* w, float pulse) {
   glLineWidth(1.0f);
 }
 
-static void drawPart(const MovingPart& p) {
-  const ScreenAnimations& a = screenAnimations;
+static void drawPart(const MovingPart& p, bool held) {
+  ScreenAnimations a = screenAnimations;
+  if (held) a.blink.value = a.fenceGlow.value = 1.0f;
   switch (p.part) {
     case Part::selection: {
       float t = a.pulse.value;
@@ -895,7 +899,10 @@ static void drawPart(const MovingPart& p) {
   }
 }
 
-void prepareCampaignDrawing() { motion.onTop = !(ui::screens.exitPanel && ui::screens.exitPanel->visible); }
+void prepareCampaignDrawing() {
+  motion.onTop = !(ui::screens.exitPanel && ui::screens.exitPanel->visible);
+  motion.settled = motion.onTop && resultCloseShown();
+}
 
 void drawCampaignStill() {
   motion.count = 0;
@@ -956,12 +963,13 @@ static uint64_t mixStore(uint64_t key, ItemStore& store) {
 // selection, the notices and the round result, which are drawn over it).
 uint64_t campaignStillKey() {
   if (!motion.onTop || !campaignScreenShown()) return 0;
-  // The round result panel is wholly a moving part: it stays out of the tree's key, so that it
-  // coming up, its OK button appearing and the pointer over it keep the picture under it.
-  Widget* panel = campaignWidgets.resultPanel;
+  // The round result panel fading in is wholly a moving part: it stays out of the tree's key, so
+  // that it coming up keeps the picture under it.
+  // Once faded in it belongs to the picture (with what lies under it held still).
+  Widget* panel = motion.settled ? nullptr : campaignWidgets.resultPanel;
   int panelShown = panel ? panel->visible : 0;
   if (panel) panel->visible = 0;
-  uint64_t key = ui::treeKey(0xCA3Fu);
+  uint64_t key = ui::treeKey(0xCA3Fu + (motion.settled ? 1u : 0u));
   if (panel) panel->visible = panelShown;
   const CampaignState& s = campaign;
   const int state[] = {s.coins,        s.rewardedQuestsLeft, s.roundPhase,    s.roundNumber,   s.fence,
