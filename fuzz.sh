@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs one libFuzzer target for a while: ./fuzz.sh TARGET SECONDS (TARGET is a file name of fuzz/
-# without .cpp: tga, lists, texture_list, fonts, soundlist, wav, top20, script). Built with clang
+# without .cpp: tga, lists, texture_list, fonts, soundlist, wav, top20_load, script, script_file,
+# files, prefetch). Built with clang
 # in build/fuzz; the corpus found so far stays in build/fuzz/corpus/TARGET and grows run by run,
 # and a crash leaves its input in build/fuzz/crashes/. Fails on any crash, leak or sanitizer report.
 set -euo pipefail
@@ -39,6 +40,15 @@ case "$target" in
   soundlist) cp "$res/base/zvu_start.txt" "$seeds/" ;;
   wav) for f in "$res"/snd/*.wav; do head -c 2000 "$f" >"$seeds/$(basename "$f")"; done ;;
   texture_list) head -c 4000 "$res/base/pix_start.txt" >"$seeds/pix_start" ;;
+  prefetch)
+    head -c 4000 "$res/base/pix_start.txt" >"$seeds/pix_start"
+    { cat "$here/fuzz/corpus/texture_list/three"; printf '\0'; cat "$res/base/_tfonts.txt"; } >"$seeds/with_fonts" ;;
+  files)
+    for f in "$res/base/sig.txt" "$res/base/zvu_start.txt" "$here/tests/audio/fixtures/pack.wav"; do
+      head -c 4000 "$f" >"$seeds/$(basename "$f")"
+    done ;;
+  top20_load) cp "$here/tests/top20/fixtures/rovkav4-0201" "$seeds/table" ;;
+  script_file) cp "$here/fuzz/corpus/script/every_command" "$seeds/" ;;
   fonts)
     prefixed 00 "$res/base/_tfonts.txt" table
     prefixed 01 "$res/base/font00_600.txt" metrics ;;
@@ -61,5 +71,5 @@ if ! (cd "$build" && xvfb-run -a -s "-screen 0 1024x768x24" "./fuzz_$target" -ma
   echo "fuzz_$target FAILED; the input is in $build/crashes/" >&2
   exit 1
 fi
-grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb|^#[0-9]+ +DONE' "$log" | tr '\n' ' '
+grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb|^#[0-9]+[[:space:]]+DONE' "$log" | tr '\n' ' '
 echo

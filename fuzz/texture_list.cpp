@@ -1,7 +1,9 @@
 // Fuzzes the texture list and the uploads it leads to: the input is a list for
 // "res/base/pix_start.txt", optionally followed by a zero byte and the bytes of one picture, which
 // the list can name as "p.tga" (decoded as TGA) or "p" (raw). Small valid pictures lie beside it:
-// "a.tga" 2x2, "m.tga" 32x32 with hand-made levels "m1.tga".."m3.tga", and "r" raw 4x2.
+// "a.tga" 2x2, "m.tga" 32x32 with hand-made levels "m1.tga".."m3.tga", and "r" raw 4x2. Every
+// slot is then bound, as the game's first frames do, so each picture is decoded and uploaded with
+// its mip levels.
 #include <unistd.h>
 
 #include <cstdint>
@@ -65,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   writeFile("p", picture);
   render::TextureTable& table = render::textureTable;
   int ok = render::loadTextureList(table, "list.txt");
+  for (int slot = 0; slot < render::kTextureSlots; ++slot) render::bindTexture(slot);
   if (ok) {
     if (table.slotsUsed < 1 || table.slotsUsed > render::kTextureSlots) std::abort();
     for (const render::TextureSlot& slot : table.slots)

@@ -1,7 +1,8 @@
 // Fuzzes the Top-20 file decoder: any bytes decode to a table or are refused without reading past
 // the input, and a table that decodes is formatted, placed and written again to the same scores.
-// An input starting with an odd byte is read as byte patches on a valid file instead, so that
-// files which pass the sum check but carry odd names, dates and counters are reached as well.
+// An input starting with an odd byte (as a real table's version does) is also read as byte
+// patches on a valid file, so that files which pass the sum check but carry odd names, dates and
+// counters are reached as well.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -25,10 +26,8 @@ static void exercise(const uint8_t* bytes, int length) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 4096) return 0;
-  if (size == 0 || data[0] % 2 == 0) {
-    exercise(data, static_cast<int>(size));
-    return 0;
-  }
+  exercise(data, static_cast<int>(size));
+  if (size == 0 || data[0] % 2 == 0) return 0;
   glass::Top20Entry table[glass::kTop20Rows];
   glass::defaultTable(table);
   std::string image = glass::encodeTable(table);

@@ -2,8 +2,8 @@
 #include "audio/soundpack.h"
 
 #include <AL/al.h>
-#include <sys/stat.h>
 
+#include <climits>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -18,11 +18,9 @@ static constexpr long kMaxSoundFileBytes = 16L * 1024 * 1024;
 
 WholeFile readWholeFile(const char* path) {
   WholeFile file;
-  // Only plain files: a directory has no length, and opening a pipe would wait for a writer.
-  struct stat st;
-  std::string name = support::resolveResource(path);
-  if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return file;
-  FILE* f = std::fopen(name.c_str(), "rb");
+  // Only plain files: a folder has no length, and opening a pipe would wait for a writer. The
+  // length of one too large is still told.
+  FILE* f = support::openForReading(support::resolveResource(path).c_str(), LONG_MAX);
   if (!f) return file;
   if (std::fseek(f, 0, SEEK_END) == 0) file.length = std::ftell(f);
   if (file.length < 0) file.length = 0;
@@ -74,14 +72,16 @@ static int readEntries(FILE* list, int count, unsigned* buffers) {
 int loadSoundList(FILE* list, unsigned* buffers) {
   int count = 0;
   support::skipLine(list);  // the title
-  support::readTextInt(list, count);
+  // A list without its count (an empty file among them) is as broken as a missing one; a count
+  // of 0 is a list of no sounds.
+  if (!support::readTextInt(list, count)) return 0;
   support::skipLine(list);
   if (count > kSoundSlots) count = kSoundSlots;
   return readEntries(list, count, buffers);
 }
 
 int loadSoundPack(unsigned* buffers, const char* listPath) {
-  FILE* list = support::openFile(listPath, "rb");
+  FILE* list = support::openTextList(listPath);
   if (!list) return 0;
   int ok = loadSoundList(list, buffers);
   std::fclose(list);

@@ -28,7 +28,6 @@ constexpr int kSoundPanelOpened = 11;
 constexpr int kForgeFailedNoticeMs = 2500;
 constexpr int kNoMatchPenalty = 25;
 constexpr int kPercentPerPowder = 10;
-constexpr int kFullStack = 5;
 constexpr int kLowestMarkedQuality = 2;  // grey (quality 1) equipment gets no mark
 
 // The lucky numbers' ranges.
@@ -42,7 +41,7 @@ ItemRecord* smithTarget() { return resolve(smith.forgeTarget, heroStore); }
 ItemRecord* smithSacrifice() { return resolve(smith.forgeSacrifice, heroStore); }
 ItemRecord* jewelerChosen() { return resolve(jeweler.jewelerItem, heroStore); }
 
-// ---- Shop ----
+// Shop.
 
 bool shopButtonShown() { return campaign.roundPhase == 1 && campaign.shopRound != campaign.roundNumber; }
 
@@ -101,7 +100,7 @@ void buy(int row) {
   campaign.shopRound = campaign.roundNumber;
 }
 
-// ---- Workshop tabs ----
+// Workshop tabs.
 
 static bool* panelFlag(int tab) {
   switch (tab) {
@@ -187,7 +186,7 @@ const char* workshopTabTooltip(int tab) {
   }
 }
 
-// ---- Smith ----
+// Smith.
 
 int powderLimit(int level) {
   static constexpr int kLimit[] = {0, 0, 1, 2, 4, 6, 7, 5, 3};  // by level 0..8
@@ -286,8 +285,8 @@ void smithClick(int cell) {
 
 int forgeChance(const ItemRecord* target, const ItemRecord* sacrifice, int powder) {
   if (!target || !sacrifice || powder < 0 || target->level >= target->cap) return 0;
-  bool match = sacrifice->itemClass == kClassStackable ? sacrifice->count == kFullStack
-                                                       : sacrifice->slotKind == target->slotKind;
+  bool match =
+      sacrifice->itemClass == kClassStackable ? sacrifice->count == kMaxStack : sacrifice->slotKind == target->slotKind;
   int limit = powderLimit(target->level);
   int fromPowder = (powder < limit ? powder : limit) * kPercentPerPowder;
   int chance = baseForgeChance(target->level + 1) + fromPowder;
@@ -399,7 +398,7 @@ const char* smithCellTooltip(int cell) {
 
 bool smithCellDimmed(int cell) { return (cell == 1 || cell == 2) && campaign.smithRound == campaign.roundNumber; }
 
-// ---- Jeweler ----
+// Jeweler.
 
 static bool jewelerShowsResult() { return jeweler.jewelerDisplayMs > 0 && jeweler.jewelerResult > 0; }
 
@@ -534,7 +533,7 @@ const char* jewelerCellTooltip(int cell) {
 
 bool jewelerCellDimmed(int cell) { return cell >= 1 && cell <= 3 && campaign.jewelerRound == campaign.roundNumber; }
 
-// ---- Lucky numbers and the tick ----
+// Lucky numbers and the tick.
 
 void drawLuckyNumbers() {
   lucky.luckyC = roll(kLuckyCLow, kLuckyCHigh);
@@ -551,7 +550,7 @@ void tickWorkshops() {
   }
 }
 
-// ---- Dump ----
+// Dump.
 
 static void dumpRef(support::DumpWriter& w, const char* name, const ItemRef& ref) {
   const ItemRecord* item = resolve(ref, heroStore);

@@ -2,11 +2,15 @@
 // view, the row texts, the reset and the dump records.
 #include "glass/top20.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "platform/platform.h"
 #include "support/files.h"
+#include "support/log.h"
 #include "support/random.h"
 #include "support/text.h"
 
@@ -187,17 +191,28 @@ bool decodeTable(const uint8_t* bytes, int length, Top20Entry table[kTop20Rows])
 
 void loadTable(const std::string& name) {
   support::ByteReader r;
-  bool loaded = support::loadFile(r, name.c_str(), "", "t20") &&
-                decodeTable(r.data.get(), r.length, top20.storedTable);
+  support::FileFault fault = support::FileFault::none;
+  // Our writer writes the whole image and nothing more: a larger file is not one of ours.
+  bool read = support::loadFile(r, name.c_str(), "", "t20", kTop20FileBytes, &fault) != 0;
+  bool loaded = read && decodeTable(r.data.get(), r.length, top20.storedTable);
+  if (name == top20.unreadableFile) top20.unreadableFile.clear();
   if (!loaded) {
     defaultTable(top20.storedTable);
-    saveTable(name);
+    if (fault == support::FileFault::unreadable) {
+      // A table that is there but cannot be read may hold the player's scores: it is played
+      // with the default table in memory and never saved over.
+      support::logMessage("\n  Top-20 table %s cannot be read (%s); not replaced", name.c_str(), std::strerror(errno));
+      top20.unreadableFile = name;
+    } else {
+      saveTable(name);  // absent, or read and found not to be a table of ours
+    }
   }
   formatRowTexts(top20.storedTable);
   top20.tableLoaded = 1;
 }
 
 bool saveTable(const std::string& name) {
+  if (!top20.unreadableFile.empty() && name == top20.unreadableFile) return false;
   std::string image = encodeTable(top20.storedTable);
   return support::writeFileReplacing(name.c_str(), reinterpret_cast<const uint8_t*>(image.data()),
                                      static_cast<int>(image.size())) == 1;
@@ -289,10 +304,8 @@ void formatRowTexts(const Top20Entry table[kTop20Rows]) {
 }
 
 static bool fileExists(const std::string& name) {
-  FILE* f = std::fopen(name.c_str(), "rb");
-  if (!f) return false;
-  std::fclose(f);
-  return true;
+  struct stat st;
+  return ::lstat(name.c_str(), &st) == 0;
 }
 
 void resetTable() {
@@ -301,6 +314,7 @@ void resetTable() {
   std::string backup = name + kBackupSuffix;
   if (fileExists(backup) && std::remove(backup.c_str()) != 0) return;
   if (std::rename(name.c_str(), backup.c_str()) != 0) return;
+  if (name == top20.unreadableFile) top20.unreadableFile.clear();  // kept whole in the backup
   defaultTable(top20.storedTable);
   saveTable(name);
   formatRowTexts(top20.storedTable);

@@ -77,6 +77,7 @@ struct Top20State {
   int liveRank = 0;      // place the current game would take, 0 when it would not enter
   int highlightRow = -1;  // the new entry's place while a name is entered, -1 when none
   int resetDone = 0;
+  std::string unreadableFile;  // a table file that is there but could not be read: never saved over
   std::string lastName = "Кварп"_cp;  // the name offered in the name entry; kept in memory only
   std::string entryName;
   int entryState = 0;  // -1 while editing, 0 idle, 1 accepted, 2 cancelled
@@ -107,9 +108,12 @@ std::string encodeTable(const Top20Entry table[kTop20Rows]);
 // the version and the tag and its score sum matches.
 bool decodeTable(const uint8_t* bytes, int length, Top20Entry table[kTop20Rows]);
 
-// Fills storedTable and rowTexts from the file, or builds the default table and saves it.
+// Fills storedTable and rowTexts from the file, or builds the default table and saves it when the
+// file is absent or not a table. A file that is there but cannot be read gives the default table
+// in memory only and is left as it is (logged).
 void loadTable(const std::string& name);
-// Writes storedTable beside the file and renames it over; false when it could not be written.
+// Writes storedTable beside the file and renames it over; false when it could not be written, or
+// when name is a table that could not be read.
 bool saveTable(const std::string& name);
 // At a game's first glass step: loads the current variant's table unless it already is.
 void ensureTableLoaded();
@@ -138,6 +142,9 @@ void beginNameEntry(const GameResult& game);
 // One frame of the name entry, driven by the glass actions; true on the frame the entry ended
 // and the named row was stored and saved.
 bool stepNameEntry(bool left, bool right, bool rotate, bool drop, int frameMs);
+// The program is closing (its window closed, a signal) while a name is entered: the row is stored
+// and saved under the name as it stands, as an accept would (the offered name when none is typed).
+void storeNameEntryOnExit();
 // The wheel rows of the letter keyboard (wheel back one row down, forward one row up).
 bool letterGridShown();
 void letterGridRowDown();

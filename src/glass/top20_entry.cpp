@@ -198,4 +198,10 @@ bool stepNameEntry(bool left, bool right, bool rotate, bool drop, int frameMs) {
   return false;
 }
 
+void storeNameEntryOnExit() {
+  if (!top20.nameEntryActive) return;
+  if (top20.entryState != 2) top20.entryState = 1;
+  storeNamedEntry();
+}
+
 }  // namespace glass

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -38,14 +39,22 @@ struct PlatformState {
   bool scripted = false;
   int virtualCursorX = 0;
   int virtualCursorY = 0;
-  int lastMouseX = 0;
+  int lastMouseX = 0;  // where the cursor reads, in window pixels
   int lastMouseY = 0;
+  bool cursorCaptured = false;  // the system pointer is held by the window (SDL's relative mouse mode)
+  bool minimised = false;       // as the last WM_SIZE taken from the queue said
+  bool minimiseAsked = false;   // a minimise request of ours waits for the window system's answer
+  uint32_t minimiseAskedAt = 0;
+  bool scriptedMinimiseAnswer = true;
+  bool closePosted = false;  // the close a termination signal asks for is in the queue
+  std::string error;
   std::deque<Message> posted;
   std::deque<int> answers;
   MessageRecorder recorder = nullptr;
   int messageBoxes = 0;
 };
 static PlatformState state;
+static volatile sig_atomic_t caughtSignal = 0;
 
 // ---- clocks -------------------------------------------------------------------------------------
 
@@ -61,7 +70,8 @@ uint32_t multimediaTime() { return tickCount(); }
 void sleepMs(uint32_t ms) {
   if (!state.sleepOn || ms == 0) return;
   timespec ts{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000L};
-  while (nanosleep(&ts, &ts) != 0) {
+  // A termination signal cuts the sleep short: the loop then takes the close it asks for.
+  while (nanosleep(&ts, &ts) != 0 && caughtSignal == 0) {
   }
 }
 
@@ -177,6 +187,15 @@ static void loadGLDriverAhead() {
   dlopen(driver.c_str(), RTLD_NOW | RTLD_GLOBAL);
 }
 
+// SDL falls back to its offscreen or dummy driver when no display opens: the game would then run
+// for ever with nothing on any screen. Those drivers are taken only when SDL_VIDEODRIVER names them.
+static bool displayDriverAcceptable() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return true;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return asked && asked[0];
+}
+
 // Starts the video system once, whichever asks first (the desktop size for the window-size
 // question, or the window class). The driver loads while the display starts. The events part goes
 // first because it opens the bus library; the display's start opens none, so it never waits for
@@ -189,6 +208,17 @@ static bool bringUpVideo() {
   std::thread driver(loadGLDriverAhead);
   up = up && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   driver.join();
+  if (!up) state.error = SDL_GetError();
+  if (up && !displayDriverAcceptable()) {
+    up = false;
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((display && display[0]) || (wayland && wayland[0]))
+      state.error = std::string("cannot open the display ") + (display && display[0] ? display : wayland);
+    else
+      state.error = "no display: DISPLAY and WAYLAND_DISPLAY are not set";
+    state.error += " (SDL_VIDEODRIVER=offscreen runs without one, showing nothing)";
+  }
   if (!up) {
     SDL_Quit();
     return false;
@@ -223,7 +253,10 @@ WindowHandle createWindow(const char* title, int width, int height) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
   SDL_Window* sdl = SDL_CreateWindow(title, 0, 0, width, height,
                                      SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
-  if (!sdl) return nullptr;
+  if (!sdl) {
+    state.error = SDL_GetError();
+    return nullptr;
+  }
   auto* window = new WindowRecord;
   window->sdl = sdl;
   state.window = window;
@@ -255,6 +288,7 @@ void pinLoadedLibraries() {
 bool createGLContext(WindowHandle window) {
   if (!window) return false;
   window->gl = SDL_GL_CreateContext(window->sdl);
+  if (!window->gl) state.error = SDL_GetError();
   // Everything the window needs is loaded now: the video system's libraries, the controllers'
   // device helpers and the GL driver (loaded ahead or by the context). They are pinned here, once.
   if (window->gl) pinLoadedLibraries();
@@ -262,7 +296,10 @@ bool createGLContext(WindowHandle window) {
 }
 
 bool makeGLContextCurrent(WindowHandle window) {
-  return window && window->gl && SDL_GL_MakeCurrent(window->sdl, window->gl) == 0;
+  if (!window || !window->gl) return false;
+  if (SDL_GL_MakeCurrent(window->sdl, window->gl) == 0) return true;
+  state.error = SDL_GetError();
+  return false;
 }
 
 void releaseGLContext(WindowHandle window) {
@@ -286,6 +323,8 @@ void showWindow(WindowHandle window) {
 
 void destroyWindow(WindowHandle window) {
   if (!window) return;
+  if (state.cursorCaptured) SDL_SetRelativeMouseMode(SDL_FALSE);
+  state.cursorCaptured = false;
   if (window->gl) SDL_GL_DeleteContext(window->gl);
   if (window->sdl) SDL_DestroyWindow(window->sdl);
   if (state.window == window) state.window = nullptr;
@@ -312,13 +351,36 @@ void* glProcAddress(const char* name) { return name ? SDL_GL_GetProcAddress(name
 
 void minimiseWindow(WindowHandle window) {
   if (!window) return;
+  state.minimiseAsked = true;
+  state.minimiseAskedAt = tickCount();
   if (state.scripted) {
-    // No window manager answers a scripted run: report the minimise as it would.
-    postSynthetic(window, WM_SIZE, SIZE_MINIMIZED, 0);
+    // The scripted window system answers at once, as a window manager would; the answer comes from
+    // outside the game, so a recording keeps it.
+    if (state.scriptedMinimiseAnswer) state.posted.push_back(Message{window, WM_SIZE, SIZE_MINIMIZED, 0});
     return;
   }
   SDL_MinimizeWindow(window->sdl);
 }
+
+static bool windowMinimised() {
+  if (state.minimised) return true;
+  if (state.scripted || !state.window) return false;
+  return (SDL_GetWindowFlags(state.window->sdl) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+// A minimise request that the window system has left unanswered for kMinimiseAnswerMs did not
+// happen: the window keeps the focus the request took from the game.
+static void takeBackUnansweredMinimise() {
+  if (!state.minimiseAsked ||
+      static_cast<int32_t>(tickCount() - state.minimiseAskedAt) < static_cast<int32_t>(kMinimiseAnswerMs))
+    return;
+  state.minimiseAsked = false;
+  if (windowMinimised()) return;
+  postSynthetic(state.window, WM_ACTIVATE, WA_ACTIVE, 0);
+  postSynthetic(state.window, WM_SETFOCUS, 0, 0);
+}
+
+const char* lastError() { return state.error.empty() ? "unknown reason" : state.error.c_str(); }
 
 void screenSize(int& width, int& height) {
   width = 800;
@@ -339,7 +401,7 @@ void postMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr
 }
 
 static void take(const Message& m) { state.posted.push_back(m); }
-
+static void setCapture(bool on);
 
 static void takePadMessage(uintptr_t wParam, intptr_t lParam) { take(Message{state.window, kPadMessage, wParam, lParam}); }
 
@@ -378,7 +440,10 @@ static void translateEvent(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_CLOSE: take(Message{state.window, WM_CLOSE, 0, 0}); break;
-        case SDL_WINDOWEVENT_MINIMIZED: take(Message{state.window, WM_SIZE, SIZE_MINIMIZED, 0}); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          setCapture(false);
+          take(Message{state.window, WM_SIZE, SIZE_MINIMIZED, 0});
+          break;
         case SDL_WINDOWEVENT_RESTORED: take(Message{state.window, WM_SIZE, SIZE_RESTORED, 0}); break;
         case SDL_WINDOWEVENT_MAXIMIZED: take(Message{state.window, WM_SIZE, SIZE_MAXIMIZED, 0}); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -386,6 +451,7 @@ static void translateEvent(const SDL_Event& e) {
           take(Message{state.window, WM_SETFOCUS, 0, 0});
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+          setCapture(false);  // the pointer belongs to the window that has the focus now
           take(Message{state.window, WM_ACTIVATE, WA_INACTIVE, 0});
           take(Message{state.window, WM_KILLFOCUS, 0, 0});
           break;
@@ -400,9 +466,15 @@ static void translateEvent(const SDL_Event& e) {
       translateText(e.text.text);
       break;
     case SDL_MOUSEMOTION:
-      state.lastMouseX = e.motion.x;
-      state.lastMouseY = e.motion.y;
-      take(Message{state.window, WM_MOUSEMOVE, 0, makeLong(e.motion.x, e.motion.y)});
+      if (state.cursorCaptured) {
+        // The held pointer moves from where the game last set it, as a pinned one would.
+        state.lastMouseX += e.motion.xrel;
+        state.lastMouseY += e.motion.yrel;
+      } else {
+        state.lastMouseX = e.motion.x;
+        state.lastMouseY = e.motion.y;
+      }
+      take(Message{state.window, WM_MOUSEMOVE, 0, makeLong(state.lastMouseX, state.lastMouseY)});
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -428,17 +500,37 @@ static void translateEvent(const SDL_Event& e) {
   }
 }
 
+// What the window system's state becomes as a message is taken: the minimised flag, which the
+// activation messages carry, and the answer to a minimise request.
+static void noteWindowState(Message& m) {
+  if (m.message == WM_SIZE) {
+    state.minimised = m.wParam == SIZE_MINIMIZED;
+    if (state.minimised) state.minimiseAsked = false;
+  } else if (m.message == WM_KILLFOCUS) {
+    state.minimiseAsked = false;
+  } else if (m.message == WM_ACTIVATE) {
+    m.wParam = static_cast<uintptr_t>(makeLong(lowWord(static_cast<intptr_t>(m.wParam)), state.minimised ? 1 : 0));
+  }
+}
+
 bool peekMessage(Message& out) {
   for (;;) {
+    if (caughtSignal != 0 && !state.closePosted) {
+      // Asked to end from outside: the run closes as if the window were closed, before anything else.
+      state.closePosted = true;
+      state.posted.push_front(Message{state.window, WM_CLOSE, 0, 0});
+    }
     if (state.posted.empty() && state.videoUp) {
       SDL_Event e;
       while (state.posted.empty() && SDL_PollEvent(&e)) {
         if (!state.scripted) translateEvent(e);
       }
     }
+    if (state.posted.empty()) takeBackUnansweredMinimise();
     if (state.posted.empty()) return false;
     out = state.posted.front();
     state.posted.pop_front();
+    noteWindowState(out);
     if (state.recorder && !out.synthetic) state.recorder(out);
     if (out.message != kPadMessage) return true;
     // A controller's input becomes the keys it holds, at the front of the queue in order.
@@ -505,6 +597,9 @@ void screenToClient(WindowHandle window, int& x, int& y) {
   y -= wy;
 }
 
+// The pin of the gesture pad is a point of the screen, by default its top-left corner, which many
+// desktops use as a hot corner: the system pointer is never sent there. Only the reading moves; a
+// held pointer's motion then counts from it.
 void setCursorPos(int x, int y) {
   if (state.scripted) {
     state.virtualCursorX = x;
@@ -514,10 +609,34 @@ void setCursorPos(int x, int y) {
   if (!state.window) return;
   int wx = 0, wy = 0;
   SDL_GetWindowPosition(state.window->sdl, &wx, &wy);
-  if (state.lastMouseX == x - wx && state.lastMouseY == y - wy) return;
   state.lastMouseX = x - wx;
   state.lastMouseY = y - wy;
-  if (SDL_GetKeyboardFocus() == state.window->sdl) SDL_WarpMouseInWindow(state.window->sdl, x - wx, y - wy);
+}
+
+static bool windowHasFocus() {
+  return state.window && SDL_GetKeyboardFocus() == state.window->sdl && !windowMinimised();
+}
+
+static void setCapture(bool on) {
+  if (on == state.cursorCaptured || !state.window) return;
+  if (on) {
+    // Without relative motion (no pointer grab to be had) the pointer simply stays free.
+    if (SDL_SetRelativeMouseMode(SDL_TRUE) == 0) state.cursorCaptured = true;
+    return;
+  }
+  SDL_SetRelativeMouseMode(SDL_FALSE);
+  state.cursorCaptured = false;
+  // Let go inside the focused window, the pointer shows up where the game reads it, as a pinned one
+  // would; a point outside the window is left alone.
+  int w = 0, h = 0;
+  SDL_GetWindowSize(state.window->sdl, &w, &h);
+  if (windowHasFocus() && state.lastMouseX >= 0 && state.lastMouseX < w && state.lastMouseY >= 0 &&
+      state.lastMouseY < h)
+    SDL_WarpMouseInWindow(state.window->sdl, state.lastMouseX, state.lastMouseY);
+}
+
+void holdCursor(bool hold) {
+  if (!state.scripted) setCapture(hold && windowHasFocus());
 }
 
 void setVirtualCursor(int x, int y) {
@@ -568,10 +687,33 @@ int messageBox(const char* text, const char* caption, int kind) {
 }
 
 void setScriptedInput(bool on) { state.scripted = on; }
+void setScriptedMinimiseAnswer(bool answer) { state.scriptedMinimiseAnswer = answer; }
+
 bool scriptedInput() { return state.scripted; }
 void queueMessageBoxAnswer(int answer) { state.answers.push_back(answer); }
 int messageBoxCount() { return state.messageBoxes; }
 void setMessageRecorder(MessageRecorder recorder) { state.recorder = recorder; }
+
+// ---- termination signals ------------------------------------------------------------------------
+static void onTerminationSignal(int number) { caughtSignal = number; }
+
+void catchTerminationSignals() {
+  // SDL's own handlers would turn the signals into a quit event, which a scripted run never reads.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  for (int number : {SIGTERM, SIGINT}) {
+    struct sigaction old {};
+    sigaction(number, nullptr, &old);
+    if (old.sa_handler == SIG_IGN) continue;  // started with it ignored (nohup, a background job)
+    struct sigaction action {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    // A second signal is not caught: it ends a run that does not end by itself.
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    sigaction(number, &action, nullptr);
+  }
+}
+
+int terminationSignal() { return caughtSignal; }
 
 void localDate(int& day, int& month, int& year) {
   std::time_t now = std::time(nullptr);

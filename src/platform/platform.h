@@ -57,7 +57,9 @@ bool changeDirectory(const std::string& path);
 // the user chose a number in the environment already. Must come before the window is created.
 void limitSoftwareRendererThreads(int threads);
 int processorCount();  // online processors, at least 1
-bool registerWindowClass(WindowProc proc);  // brings up the video system
+// Brings up the video system. Without a display it fails rather than fall back to a driver that
+// shows nothing (SDL's offscreen and dummy drivers run only when SDL_VIDEODRIVER names them).
+bool registerWindowClass(WindowProc proc);
 void unregisterWindowClass();
 WindowHandle createWindow(const char* title, int width, int height);
 bool getDeviceContext(WindowHandle window);
@@ -73,12 +75,20 @@ void swapBuffers(WindowHandle window);
 // The address of a GL extension's entry point in the current context (wglGetProcAddress); null
 // when the driver has none of that name.
 void* glProcAddress(const char* name);
+// Asks the window system to minimise the window. A request it has not answered (with the window
+// minimised or the focus gone) within kMinimiseAnswerMs of the tick clock did not happen: the window
+// gets its focus back (WM_ACTIVATE and WM_SETFOCUS), as a desktop without a window manager, or a
+// tiling one, never minimises.
+inline constexpr uint32_t kMinimiseAnswerMs = 300;
 void minimiseWindow(WindowHandle window);
 void screenSize(int& width, int& height);
+// Why the last window or context operation failed, for the player's terminal.
+const char* lastError();
 
 // Messages: takes one pending message if there is one (posted messages first, then the window
 // system's), translates it (key presses of Backspace, Tab, Enter and Escape post their WM_CHAR)
-// and hands it to the window procedure.
+// and hands it to the window procedure. WM_ACTIVATE carries the minimised state in the high word of
+// wParam, as the window system has it when the message is taken.
 bool peekMessage(Message& out);
 void translateMessage(const Message& message);
 intptr_t dispatchMessage(const Message& message);
@@ -90,7 +100,12 @@ intptr_t defWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam, 
 void showCursor(bool show);
 void getCursorPos(int& x, int& y);
 void screenToClient(WindowHandle window, int& x, int& y);
+// Sets where the cursor reads. The system pointer itself is never moved outside the window.
 void setCursorPos(int x, int y);
+// While held (and the window has the focus) the system pointer is captured by the window, hidden,
+// and its motion reads as relative to the last setCursorPos. Released at once when not held, and
+// whenever the window loses the focus or is minimised.
+void holdCursor(bool hold);
 
 // Message boxes: text and caption are Windows-1251. Returns IDYES, IDNO or IDOK.
 int messageBox(const char* text, const char* caption, int kind);
@@ -103,6 +118,14 @@ void queueMessageBoxAnswer(int answer);
 // Message boxes shown so far in this process (scripted or not).
 int messageBoxCount();
 void setVirtualCursor(int x, int y);
+// Scripted runs: whether the window system carries out the game's own minimise requests (at once,
+// the default) or ignores them; a recording holds the real answers and replays with them ignored.
+void setScriptedMinimiseAnswer(bool answer);
+
+// SIGTERM and SIGINT (unless ignored when the program started) end the run as closing the window
+// does: the next message is WM_CLOSE, and sleeps end early. A second signal ends the process.
+void catchTerminationSignals();
+int terminationSignal();  // the signal that asked the run to end, 0 when none
 
 // Recording: every message taken from the queue that came from outside (the window system or a
 // script) is handed to the recorder, so a recording replays through the same queue.

@@ -1,9 +1,13 @@
 // Scripts: the parser, the delivery of input commands into the message queue, and the recorder's lines.
 #include "platform/script.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 #include "platform/gamepad.h"
@@ -115,6 +119,10 @@ static bool parseLine(const std::string& raw, ScriptCommand& c, std::string& why
   } else if (op == "ms") {
     c.op = ScriptOp::FrameTime;
     if (!need(1) || !parseInt(args[0], c.a) || c.a < 0 || c.a > 3600000) return why = "ms takes 0..3600000", false;
+  } else if (op == "wm") {
+    c.op = ScriptOp::WindowManager;
+    if (!need(1) || (args[0] != "answer" && args[0] != "ignore")) return why = "wm answer|ignore", false;
+    c.a = args[0] == "answer";
   } else if (op == "seed") {
     c.op = ScriptOp::Seed;
     long long v = 0;
@@ -157,13 +165,25 @@ bool parseScript(const std::string& content, Script& out, std::string& error) {
 bool loadScript(const char* path, Script& out, std::string& error) {
   FILE* f = std::fopen(path, "rb");
   if (!f) {
-    error = std::string("cannot open ") + path;
+    error = std::string("cannot open: ") + std::strerror(errno);
+    return false;
+  }
+  struct stat st {};
+  if (fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
+    std::fclose(f);
+    error = "is a directory, not a script";
     return false;
   }
   std::string content;
   char buffer[4096];
   for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) content.append(buffer, n);
+  bool failed = std::ferror(f) != 0;
+  int readError = errno;
   std::fclose(f);
+  if (failed) {
+    error = std::string("cannot read: ") + std::strerror(readError);
+    return false;
+  }
   return parseScript(content, out, error);
 }
 
@@ -222,6 +242,7 @@ void deliverScriptInput(const ScriptCommand& c) {
     case ScriptOp::Answer:
       queueMessageBoxAnswer(c.a);
       break;
+    case ScriptOp::WindowManager: setScriptedMinimiseAnswer(c.a != 0); break;
     default:
       break;
   }

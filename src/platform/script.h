@@ -26,6 +26,8 @@ enum class ScriptOp {
   Quit,
   FrameTime,   // a = milliseconds this frame and the following ones last
   Seed,        // a = seed of the generator
+  // a = 1: the window system carries out the game's minimise requests; 0: it ignores them
+  WindowManager,
 };
 
 struct ScriptCommand {
@@ -43,6 +45,7 @@ struct Script {
 
 // Parses a script; on a malformed line returns false with error = "line N: what".
 bool parseScript(const std::string& content, Script& out, std::string& error);
+// A path that cannot be read as a file (a directory, say) is an error, not an empty script.
 bool loadScript(const char* path, Script& out, std::string& error);
 
 // Puts an input command into the message queue as the window system would deliver it.

@@ -23,6 +23,7 @@ struct GalleryState {
   int contentHeight = 0;
   std::vector<uint8_t> image;  // RGB, rows top first, width x pages*height
   bool written = false;
+  bool writeFailed = false;
 };
 
 GalleryState gallery;
@@ -149,11 +150,16 @@ bool galleryFrame(const char* pngPath, int width, int height) {
   if (gallery.frame < gallery.pages) capture(page, width, height);
   if (gallery.frame == gallery.pages - 1 && pngPath && !gallery.written) {
     int h = std::min(gallery.contentHeight, gallery.pages * height);
-    if (!support::writePng(pngPath, gallery.image.data(), width, h)) std::fprintf(stderr, "brovka: cannot write %s\n", pngPath);
+    if (!support::writePng(pngPath, gallery.image.data(), width, h)) {
+      std::fprintf(stderr, "brovka: cannot write %s\n", pngPath);
+      gallery.writeFailed = true;
+    }
     gallery.written = true;
   }
   gallery.frame += 1;
   return true;
 }
+
+bool galleryWriteFailed() { return gallery.writeFailed; }
 
 }  // namespace render

@@ -11,4 +11,7 @@ bool galleryFrame(const char* pngPath, int width, int height);
 
 inline constexpr int kGalleryPasses = 5;
 
+// The gallery's PNG could not be written.
+bool galleryWriteFailed();
+
 }  // namespace render

@@ -97,7 +97,7 @@ struct Sheet {
 
 // Reads a metrics file; every box must lie inside the sheet.
 bool readMetrics(const std::string& path, Sheet& sheet) {
-  FILE* f = support::openFile(path.c_str(), "rb");
+  FILE* f = support::openTextList(path.c_str());
   if (!f) return false;
   std::string line;
   bool ok = support::readTextLine(f, line) != 0;  // a title
@@ -296,7 +296,7 @@ bool readFontTable(FILE* f, const std::string& base, int windowHeight, int& tier
 std::vector<std::string> fontSheetFiles(const char* directory, int windowHeight) {
   std::string base = directory ? std::string(directory) + "/" : std::string();
   std::vector<std::string> files;
-  FILE* f = support::openFile((base + kFontTableFile).c_str(), "rb");
+  FILE* f = support::openTextList((base + kFontTableFile).c_str());
   if (!f) return files;
   int tier = 0;
   std::vector<FontTableEntry> entries;
@@ -311,7 +311,7 @@ int loadFonts(const char* directory, int windowWidth, int windowHeight) {
   fontState.windowWidth = windowWidth;
   fontState.windowHeight = windowHeight;
   std::string base = directory ? std::string(directory) + "/" : std::string();
-  FILE* f = support::openFile((base + kFontTableFile).c_str(), "rb");
+  FILE* f = support::openTextList((base + kFontTableFile).c_str());
   if (!f) {
     support::logMessage("\n  font table %s%s missing", base.c_str(), kFontTableFile);
     return 0;

@@ -304,7 +304,7 @@ static void uploadDeferred(TextureSlot& slot) {
 
 bool readTextureList(const char* listFileName, std::vector<TextureListEntry>& entries) {
   entries.clear();
-  FILE* list = support::openFile(listFileName, "rb");
+  FILE* list = support::openTextList(listFileName);
   if (!list) return false;
   std::string line;
   int count = 0;

@@ -115,7 +115,7 @@ void loadActionDefinition(InputAction& a, FILE* stream) {
 int loadActionDefinitions(const char* path) {
   actionTable = ActionTable{};
   for (InputAction& a : actionTable.actions) disable(a);
-  FILE* f = support::openFile(path, "rb");
+  FILE* f = support::openTextList(path);
   if (!f) return 0;
   for (int i = 0; i < kDefinedActions; ++i) loadActionDefinition(actionTable.actions[i], f);
   std::fclose(f);

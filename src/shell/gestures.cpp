@@ -248,7 +248,10 @@ void runGestureStep(GesturePad& pad, int64_t now, int& outWheelBack, int& outWhe
   stepPad = &pad;
   stepNow = now;
   glassGestureSignals = GlassGestureSignals{};
-  if (!pad.pinOff) platform::setCursorPos(pad.pinX, pad.pinY);
+  if (!pad.pinOff) {
+    platform::setCursorPos(pad.pinX, pad.pinY);
+    pad.pinnedThisFrame = 1;
+  }
 
   outWheelBack = 0;
   outWheelForward = 0;
@@ -442,7 +445,7 @@ void applyBuiltInTuning(GesturePad& pad) {
 }
 
 int loadGestureTuning(GesturePad& pad, const char* path) {
-  FILE* f = support::openFile(path, "rb");
+  FILE* f = support::openTextList(path);
   if (!f) return 0;
   readGestureTuning(pad, f);
   std::fclose(f);

@@ -62,6 +62,7 @@ struct GesturePad {
   int pinY = 1;
   int pinOff = 0;  // 1 while a panel takes the pointer (the glass's settings menu): the cursor moves freely;
                    // each screen's frame sets it before the step
+  int pinnedThisFrame = 0;  // a step of this frame pinned the cursor: the system pointer is held
   WheelState wheel;
 };
 extern GesturePad gesturePad;

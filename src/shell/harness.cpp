@@ -1,6 +1,10 @@
 #include "shell/harness.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -10,6 +14,7 @@
 #include "glass/game.h"
 #include "glass/view.h"
 #include "glass/top20.h"
+#include "render/gallery.h"
 #include "render/screenshot.h"
 #include "render/still.h"
 #include "shell/input.h"
@@ -26,8 +31,6 @@ using namespace platform;
 
 Harness harness;
 
-static constexpr uint32_t kIdleNapMs = 500;
-
 static const char kUsage[] =
     "Usage: brovka [OPTION]...\n"
     "The falling-block colour puzzle in a glass, and a New-Year campaign.\n"
@@ -39,8 +42,11 @@ static const char kUsage[] =
     "  --stats           print frame-time statistics and peak memory at exit\n"
     "  --redraw          draw every frame whole (no kept still picture), for comparisons\n"
     "  --gallery FILE    draw every picture and font into FILE (PNG) and exit\n"
-    "  --help            show this help and exit\n"
-    "  --version         show the version and exit\n";
+    "  -h, --help        show this help and exit\n"
+    "  -V, --version     show the version and exit\n"
+    "\n"
+    "An option's value may also follow an equals sign (--seed=7). Relative file names, here and in\n"
+    "a script, are taken from the working directory the game was started in.\n";
 
 static bool parseNumber(const char* text, long long lo, long long hi, long long& out) {
   if (!text || !*text) return false;
@@ -51,52 +57,120 @@ static bool parseNumber(const char* text, long long lo, long long hi, long long&
   return true;
 }
 
+// The working directory the game was started in, for relative file names: an installed game
+// changes its directory to the player's data folder before anything is written.
+static std::string startDirectory() {
+  char buffer[4096];
+  return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string();
+}
+
+static std::string fromStartDirectory(const std::string& start, const std::string& path) {
+  if (path.empty() || path[0] == '/' || start.empty()) return path;
+  return start + "/" + path;
+}
+
+// Help and version go to stdout; a failed write (a full disk, a closed pipe) is an error.
+static int printAndExit(const char* text) {
+  std::fputs(text, stdout);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "brovka: write error: %s\n", std::strerror(errno));
+    return 1;
+  }
+  return 0;
+}
+
+static int usageError(const char* what, const char* arg) {
+  std::fprintf(stderr, "brovka: %s '%s'\nTry 'brovka --help'.\n", what, arg);
+  return 2;
+}
+
+// An output named on the command line must be writable before the window opens; a file this
+// check makes is removed again.
+static bool outputWritable(const std::string& path) {
+  struct stat st {};
+  bool existed = ::stat(path.c_str(), &st) == 0;
+  FILE* f = std::fopen(path.c_str(), "ab");
+  if (!f) return false;
+  std::fclose(f);
+  if (!existed) std::remove(path.c_str());
+  return true;
+}
+
 int parseCommandLine(int argc, char** argv) {
   HarnessOptions& o = harness.options;
+  const std::string start = startDirectory();
+  enum class Takes { nothing, number, file };
+  struct Option {
+    const char* name;
+    Takes takes;
+  };
+  static constexpr Option kOptions[] = {
+      {"--help", Takes::nothing},    {"--version", Takes::nothing}, {"--seed", Takes::number},
+      {"--frame-ms", Takes::number}, {"--script", Takes::file},     {"--record", Takes::file},
+      {"--gallery", Takes::file},    {"--stats", Takes::nothing},   {"--redraw", Takes::nothing},
+  };
   for (int i = 1; i < argc; ++i) {
-    const char* arg = argv[i];
-    auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+    std::string arg = argv[i];
+    if (arg == "--") {
+      // The game takes no operands: anything after the end of the options is a mistake.
+      if (i + 1 < argc) return usageError("unexpected argument", argv[i + 1]);
+      break;
+    }
+    if (arg == "-h" || arg == "-V") arg = arg == "-h" ? "--help" : "--version";
+    std::string name = arg, attached;
+    bool hasAttached = false;
+    std::size_t equals = arg.find('=');
+    if (arg.rfind("--", 0) == 0 && equals != std::string::npos) {
+      name = arg.substr(0, equals);
+      attached = arg.substr(equals + 1);
+      hasAttached = true;
+    }
+    const Option* option = nullptr;
+    for (const Option& candidate : kOptions)
+      if (name == candidate.name) option = &candidate;
+    if (!option) return usageError(arg[0] == '-' ? "unknown option" : "unexpected argument", argv[i]);
+    if (option->takes == Takes::nothing && hasAttached) return usageError("option takes no value:", argv[i]);
+    std::string value;
+    if (option->takes != Takes::nothing) {
+      if (hasAttached) {
+        value = attached;
+      } else if (i + 1 < argc) {
+        value = argv[++i];
+      } else {
+        std::fprintf(stderr, "brovka: %s takes %s\nTry 'brovka --help'.\n", name.c_str(),
+                     option->takes == Takes::number ? "a number" : "a file name");
+        return 2;
+      }
+    }
     long long n = 0;
-    if (std::strcmp(arg, "--help") == 0) {
-      std::fputs(kUsage, stdout);
-      return 1;
-    } else if (std::strcmp(arg, "--version") == 0) {
-      std::printf("brovka %s\n", BROVKA_VERSION);
-      return 1;
-    } else if (std::strcmp(arg, "--seed") == 0) {
-      if (!parseNumber(value(), 0, 0xFFFFFFFFLL, n)) {
+    if (name == "--help") {
+      return printAndExit(kUsage);
+    } else if (name == "--version") {
+      return printAndExit("brovka " BROVKA_VERSION "\n");
+    } else if (name == "--seed") {
+      if (!parseNumber(value.c_str(), 0, 0xFFFFFFFFLL, n)) {
         std::fprintf(stderr, "brovka: --seed takes a number from 0 to 4294967295\n");
         return 2;
       }
       o.seedGiven = true;
       o.seed = static_cast<uint32_t>(n);
-    } else if (std::strcmp(arg, "--frame-ms") == 0) {
-      if (!parseNumber(value(), 1, 100000, n)) {
+    } else if (name == "--frame-ms") {
+      if (!parseNumber(value.c_str(), 1, 100000, n)) {
         std::fprintf(stderr, "brovka: --frame-ms takes a number from 1 to 100000\n");
         return 2;
       }
       o.fixedFrameMs = static_cast<int>(n);
-    } else if (std::strcmp(arg, "--script") == 0 || std::strcmp(arg, "--record") == 0) {
-      const char* file = value();
-      if (!file) {
-        std::fprintf(stderr, "brovka: %s takes a file name\n", arg);
+    } else if (option->takes == Takes::file) {
+      if (value.empty()) {
+        std::fprintf(stderr, "brovka: %s takes a file name\n", name.c_str());
         return 2;
       }
-      (arg[2] == 's' ? o.scriptPath : o.recordPath) = file;
-    } else if (std::strcmp(arg, "--gallery") == 0) {
-      const char* file = value();
-      if (!file) {
-        std::fprintf(stderr, "brovka: --gallery takes a file name\n");
-        return 2;
-      }
-      o.galleryPath = file;
-    } else if (std::strcmp(arg, "--stats") == 0) {
+      std::string& path = name == "--script" ? o.scriptPath : name == "--record" ? o.recordPath : o.galleryPath;
+      path = fromStartDirectory(start, value);
+    } else if (name == "--stats") {
       o.stats = true;
-    } else if (std::strcmp(arg, "--redraw") == 0) {
+    } else if (name == "--redraw") {
       o.redraw = true;
-    } else {
-      std::fprintf(stderr, "brovka: unknown option '%s'\nTry 'brovka --help'.\n", arg);
-      return 2;
     }
   }
   if (!o.scriptPath.empty()) {
@@ -105,8 +179,21 @@ int parseCommandLine(int argc, char** argv) {
       std::fprintf(stderr, "brovka: %s: %s\n", o.scriptPath.c_str(), error.c_str());
       return 2;
     }
+    for (ScriptCommand& c : harness.script.commands)
+      if (c.op == ScriptOp::Screenshot || c.op == ScriptOp::Dump) c.text = fromStartDirectory(start, c.text);
   }
-  return 0;
+  if (!o.recordPath.empty()) {
+    harness.record = std::fopen(o.recordPath.c_str(), "w");
+    if (!harness.record) {
+      std::fprintf(stderr, "brovka: cannot write %s: %s\n", o.recordPath.c_str(), std::strerror(errno));
+      return 2;
+    }
+  }
+  if (!o.galleryPath.empty() && !outputWritable(o.galleryPath)) {
+    std::fprintf(stderr, "brovka: cannot write %s: %s\n", o.galleryPath.c_str(), std::strerror(errno));
+    return 2;
+  }
+  return kRunGame;
 }
 
 static void writeRecordLine(const char* text) {
@@ -138,13 +225,14 @@ void startHarness() {
   // Answers of frame 0 serve the boxes shown before the first frame (the window-size question).
   for (const ScriptCommand& c : harness.script.commands)
     if (c.frame == 0 && c.op == ScriptOp::Answer) deliverScriptInput(c);
-  if (!o.recordPath.empty()) {
-    harness.record = std::fopen(o.recordPath.c_str(), "w");
-    if (!harness.record) std::fprintf(stderr, "brovka: cannot write %s\n", o.recordPath.c_str());
-    std::fprintf(harness.record ? harness.record : stderr, "# br-ROVKA recording; replay with --script\n");
+  if (harness.record) {
+    std::fprintf(harness.record, "# br-ROVKA recording; replay with --script\n");
     char line[32];
     std::snprintf(line, sizeof line, "seed %u", harness.seedUsed);
     writeRecordLine(line);
+    // The recording holds the window system's answers to the game's minimise requests: its replay
+    // takes those, not answers of its own.
+    writeRecordLine("wm ignore");
     setMessageRecorder(recordMessageLine);
   }
 }
@@ -177,14 +265,14 @@ void harnessObserveMessage(const Message& m) {
   if (m.message == WM_KEYDOWN && m.wParam == static_cast<uintptr_t>(VK_F12)) harness.screenshotRequested = true;
 }
 
-// Moves the virtual clock by one counted iteration; idle = a minimised nap. A recording notes
-// every change of the iteration's length, so its replay runs on the same clock.
-static void advanceClock(bool idle) {
+// Moves the virtual clock by one counted iteration; napMs > 0 = a minimised nap of that length. A
+// recording notes every change of the iteration's length, so its replay runs on the same clock.
+static void advanceClock(uint32_t napMs) {
   const HarnessOptions& o = harness.options;
   if (!virtualClock()) return;
   int ms = 0;
   if (o.fixedFrameMs > 0) {
-    ms = idle ? static_cast<int>(kIdleNapMs) : o.fixedFrameMs;
+    ms = napMs > 0 ? static_cast<int>(napMs) : o.fixedFrameMs;
   } else if (harness.replaying) {
     ms = harness.scriptFrameMs;
   } else {
@@ -201,16 +289,22 @@ static void advanceClock(bool idle) {
   advanceVirtualTime(static_cast<uint32_t>(ms));
 }
 
-void harnessBeginFrame() { advanceClock(false); }
-void harnessBeginIdle() { advanceClock(true); }
+void harnessBeginFrame() { advanceClock(0); }
+void harnessBeginIdle(uint32_t napMs) { advanceClock(napMs); }
+
+// An output the run was asked for and could not write fails the run at its end.
+static void outputFailed(const std::string& path) {
+  std::fprintf(stderr, "brovka: cannot write %s\n", path.c_str());
+  harness.outputFailed = true;
+}
 
 static void takePending() {
   int w = glWindow.windowWidth, h = glWindow.windowHeight;
   for (const std::string& path : harness.pendingScreenshots)
-    if (!render::saveScreenshot(path.c_str(), w, h)) std::fprintf(stderr, "brovka: cannot write %s\n", path.c_str());
+    if (!render::saveScreenshot(path.c_str(), w, h)) outputFailed(path);
   harness.pendingScreenshots.clear();
   for (const std::string& path : harness.pendingDumps)
-    if (!writeDumpFile(path.c_str())) std::fprintf(stderr, "brovka: cannot write %s\n", path.c_str());
+    if (!writeDumpFile(path.c_str())) outputFailed(path);
   harness.pendingDumps.clear();
 }
 
@@ -253,18 +347,22 @@ static float percentile(std::vector<float>& v, double p) {
   return v[k];
 }
 
-void finishHarness() {
+int finishHarness() {
   // Dumps asked for the frame that the quit prevented still describe the final state.
   for (const std::string& path : harness.pendingDumps)
-    if (!writeDumpFile(path.c_str())) std::fprintf(stderr, "brovka: cannot write %s\n", path.c_str());
+    if (!writeDumpFile(path.c_str())) outputFailed(path);
   harness.pendingDumps.clear();
   if (harness.record) {
     writeRecordLine("quit");
-    std::fclose(harness.record);
+    bool written = !std::ferror(harness.record);
+    if (std::fclose(harness.record) != 0) written = false;
     harness.record = nullptr;
     setMessageRecorder(nullptr);
+    if (!written) outputFailed(harness.options.recordPath);
   }
-  if (!harness.options.stats) return;
+  if (render::galleryWriteFailed()) harness.outputFailed = true;
+  int status = harness.outputFailed ? 1 : 0;
+  if (!harness.options.stats) return status;
   std::printf("frames %d\n", harness.frame);
   if (harness.firstFrameSeconds > 0)
     std::printf("first frame %.1f ms after start\n", (harness.firstFrameSeconds - harness.startSeconds) * 1000.0);
@@ -284,6 +382,7 @@ void finishHarness() {
               render::stillLayer.framesDrawn, render::stillLayer.framesPatched, render::stillLayer.captures);
   audio::printSoundStats();
   std::printf("peak RSS %ld KB\n", peakResidentKb());
+  return status;
 }
 
 void writeDump(FILE* file) {

@@ -42,11 +42,17 @@ struct Harness {
   std::vector<float> frameTimes[2];  // milliseconds per drawn frame: [0] campaign, [1] glass
   double busyMsTotal = 0;            // frames and their swaps, all together (--stats)
   int busyFrames = 0;
+  bool outputFailed = false;  // a screenshot, dump, recording or gallery could not be written
 };
 extern Harness harness;
 
-// Parses the command line: 0 to run, 1 when it printed help or the version, 2 on an error
-// (printed to stderr). A malformed script is an error.
+// Parses the command line (--name value or --name=value, -h, -V, -- ends the options). Returns
+// kRunGame to run, else the exit status: 0 after the help or the version, 1 when writing them
+// failed, 2 on an error (printed to stderr). A malformed or unreadable script, and a --record or
+// --gallery file that cannot be written, are errors. Relative file names, the script's included,
+// are made absolute against the working directory the game was started in; the recording file
+// is opened here.
+inline constexpr int kRunGame = -1;
 int parseCommandLine(int argc, char** argv);
 // Applies the options before anything else starts: clocks, scripted input, the seed, the still
 // picture.
@@ -61,9 +67,10 @@ void harnessFrameDrawn(double frameStartSeconds, bool glassScreen);
 // After the swap: the frame and its presenting took the loop this long before its sleep.
 void harnessFramePresented(double frameStartSeconds);
 void harnessEndIteration();
-void harnessBeginIdle();
-// At exit: statistics, the recording closed.
-void finishHarness();
+// A minimised iteration that naps napMs: with --frame-ms the clocks move by exactly that nap.
+void harnessBeginIdle(uint32_t napMs);
+// At exit: statistics, the recording closed. Returns 1 when an output could not be written, else 0.
+int finishHarness();
 
 // Writes the game state as "record.field value ..." lines; with BROVKA_DUMP_MEMORY set in the
 // environment also the resident memory (process.rssKb, process.peakRssKb).

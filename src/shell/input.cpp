@@ -23,7 +23,26 @@ static constexpr float kTypingClickPitch = 0.7f;
 void clearKeyState() { keys = KeyState{}; }
 
 static void setKey(uintptr_t code, int down) {
-  if (code < 256) keys.keyDown[code] = down;
+  if (code >= 256) return;
+  if (down) {
+    keys.keyDown[code] = 1;
+    keys.pressUnread[code] = 1;
+    keys.releaseDue[code] = 0;
+  } else if (keys.pressUnread[code]) {
+    keys.releaseDue[code] = 1;
+  } else {
+    keys.keyDown[code] = 0;
+  }
+}
+
+void endFrameInput() {
+  for (int code = 0; code < 256; ++code) {
+    keys.pressUnread[code] = 0;
+    if (keys.releaseDue[code]) keys.keyDown[code] = 0;
+    keys.releaseDue[code] = 0;
+  }
+  platform::holdCursor(gesturePad.pinnedThisFrame != 0);
+  gesturePad.pinnedThisFrame = 0;
 }
 
 // ---- text entry ---------------------------------------------------------------------------------
@@ -170,6 +189,10 @@ intptr_t windowProc(WindowHandle window, uint32_t message, uintptr_t wParam, int
     case WM_KEYUP:
       keyReleased(wParam);
       return 0;
+    case WM_SYSKEYUP:
+      // A key let go while Alt is held comes as a system key; it is let go all the same.
+      setKey(wParam, 0);
+      return defWindowProc(window, message, wParam, lParam);
     case WM_CHAR:
       charTyped(wParam);
       return 0;

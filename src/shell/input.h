@@ -11,8 +11,12 @@
 
 namespace shell {
 
+// The table is read once per frame. A key that goes down and up again before a frame reads it
+// stays down for that frame and is let go for the next, so a quick tap is never lost.
 struct KeyState {
   int keyDown[256] = {};  // 1 while the key or mouse button (1 left, 2 right, 4 middle) is down
+  int pressUnread[256] = {};  // went down since the last frame
+  int releaseDue[256] = {};   // let go before a frame read its press: up after the next frame
 };
 extern KeyState keys;
 
@@ -35,6 +39,9 @@ extern ContinuePromptHooks continuePrompt;
 
 intptr_t windowProc(platform::WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
 void clearKeyState();
+// At the end of each frame: the presses it read may let go now, and the system pointer stays held
+// only while the frame's gesture pad pinned it.
+void endFrameInput();
 // Reads the cursor into cursorX, cursorY (window pixels, y upward from the bottom edge).
 void readCursor();
 

@@ -15,7 +15,7 @@ void clearLabelTable() { labelTable = LabelTable{}; }
 
 void loadLabelTable(const char* fileName) {
   clearLabelTable();
-  FILE* f = support::openFile(fileName, "rb");
+  FILE* f = support::openTextList(fileName);
   if (!f) return;
   readLabelTable(f);
   std::fclose(f);

@@ -24,9 +24,9 @@ static void findGameFiles() {
 }
 
 int main(int argc, char** argv) {
+  platform::catchTerminationSignals();
   int parsed = shell::parseCommandLine(argc, argv);
-  if (parsed == 1) return 0;
-  if (parsed == 2) return 2;
+  if (parsed != shell::kRunGame) return parsed;
   findGameFiles();
   return shell::runProgram();
 }

@@ -7,6 +7,7 @@
 
 #include "audio/audio.h"
 #include "campaign/screen.h"
+#include "glass/top20.h"
 #include "glass/view.h"
 #include "platform/memory.h"
 #include "platform/platform.h"
@@ -297,6 +298,7 @@ void runFrame(int inputFocus) {
   }
   if (shell.glassScreenActive) glassScreenFrame(inputFocus);
   else campaignScreenFrame();
+  endFrameInput();
 }
 
 // ---- main loop ----------------------------------------------------------------------------------
@@ -336,13 +338,14 @@ void runLoopIteration() {
     releaseIdleMemory(newScreen);
     sleepMs(static_cast<uint32_t>(shell.frameDelayMs));
   } else {
-    harnessBeginIdle();
+    harnessBeginIdle(kMinimisedNapMs);
     sleepMs(kMinimisedNapMs);
   }
   harnessEndIteration();
 }
 
 static void shutDown() {
+  glass::storeNameEntryOnExit();  // a score that entered the table is not lost with the window
   audio::stopAllSounds();
   audio::shutdownSound();
   killGLWindow();
@@ -359,7 +362,7 @@ int runProgram() {
     audio::abandonEarlySound();
     render::stopPrefetch();
     finishHarness();
-    return 0;
+    return kStartupFailedStatus;
   }
   audio::initSound();
   noteStartupStep("sound");
@@ -371,8 +374,10 @@ int runProgram() {
   harnessBeforeLoop();
   while (!shell.quitRequested) runLoopIteration();
   shutDown();
-  finishHarness();
-  return 0;
+  int status = finishHarness();
+  // Ended by a signal: the status says so, as a shell expects (128 + the signal).
+  if (int caught = terminationSignal()) return 128 + caught;
+  return status;
 }
 
 }  // namespace shell

@@ -47,7 +47,10 @@ using ui::kTooltipBufferSize;
 using ui::Tooltip;
 inline Tooltip& tooltip = ui::tooltip;
 
-// The program: start-up, main loop, shutdown. Returns 0 in every case.
+// The program: start-up, main loop, shutdown. Returns the exit status: 0, kStartupFailedStatus when
+// the window or its start-up loads failed (after the message box, with the cause on stderr), 1 when
+// an output the harness was asked for could not be written, 128 + N when signal N ended the run.
+inline constexpr int kStartupFailedStatus = 1;
 int runProgram();
 // One iteration of the main loop: one message if one waits, else a frame or a nap.
 void runLoopIteration();

@@ -16,6 +16,7 @@
 #include "shell/input.h"
 #include "shell/startup.h"
 #include "support/files.h"
+#include "support/log.h"
 #include "support/text.h"
 #include "ui/screens.h"
 #include "ui/widget.h"
@@ -56,7 +57,7 @@ static void takeSizeIfInRange(int width, int height) {
 }
 
 void chooseWindowSize() {
-  FILE* f = std::fopen(kWindowSizeFile, "rb");
+  FILE* f = support::openTextList(kWindowSizeFile);
   if (!f) return;
   int mode = 0;
   int size1[2] = {0, 0};
@@ -83,8 +84,15 @@ void chooseWindowSize() {
   }
 }
 
-static int failCreate(const char* what) {
+// The message box names the step; the terminal also gets the cause, from the window system or
+// from the log message the failed load wrote.
+static void reportFailure(const char* what, const char* cause) {
   messageBox(what, "Error", MB_OK | MB_ICONWARNING);
+  std::fprintf(stderr, "brovka: cannot start: %s: %s\n", what, cause && cause[0] ? cause : "unknown reason");
+}
+
+static int failCreate(const char* what) {
+  reportFailure(what, lastError());
   killGLWindow();
   return 0;
 }
@@ -102,7 +110,7 @@ static int rendererThreadsFor(int width, int height) {
 int createGLWindow(int width, int height) {
   limitSoftwareRendererThreads(rendererThreadsFor(width, height));
   if (!registerWindowClass(windowProc)) {
-    messageBox("not RegisterClass", "Error", MB_OK | MB_ICONWARNING);
+    reportFailure("not RegisterClass", lastError());
     return 0;
   }
   glWindow.classRegistered = true;
@@ -121,7 +129,12 @@ int createGLWindow(int width, int height) {
   if (!glWindow.glContext) return failCreate("not wglCreateContext");
   if (!makeGLContextCurrent(glWindow.windowHandle)) return failCreate("not wglMakeCurrent");
   noteStartupStep("window+context");
-  if (!initGL()) return failCreate("not InitGL");
+  support::logState.lastMessage[0] = 0;
+  if (!initGL()) {
+    reportFailure("not InitGL", support::logState.lastMessage);
+    killGLWindow();
+    return 0;
+  }
   showWindow(glWindow.windowHandle);
   return 1;
 }
@@ -168,7 +181,10 @@ int initGL() {
   campaign::buildCampaignScreen(campaign::campaignScreenCallbacks);
   clearKeyState();
   // The input actions are required: without them nothing can be played.
-  if (!loadActionDefinitions(kActionFile)) return 0;
+  if (!loadActionDefinitions(kActionFile)) {
+    support::logMessage("\n  input actions %s missing", kActionFile);
+    return 0;
+  }
   noteStartupStep("screens");
   return 1;
 }

@@ -1,5 +1,6 @@
 #include "support/files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,8 @@
 namespace support {
 
 static std::string resourceBase;
+
+static constexpr int kNewFileAttempts = 100;  // names tried for the new file of a save
 
 void initReader(ByteReader& r) {
   r.data.reset();
@@ -30,19 +33,22 @@ int loadBytes(ByteReader& r, const uint8_t* bytes, int length) {
   return 1;
 }
 
-int loadFile(ByteReader& r, const char* path, const char* suffix, const char* tag) {
+int loadFile(ByteReader& r, const char* path, const char* suffix, const char* tag, long maxBytes, FileFault* fault) {
+  FileFault ignored = FileFault::none;
+  FileFault& why = fault ? *fault : ignored;
+  why = FileFault::none;
   if (r.data || r.cursor != 0) return 0;
   if (path == nullptr || path[0] == 0) return 0;
   if (tag != nullptr && std::strlen(tag) >= 5) return 0;
   std::string name = path;
   if (suffix != nullptr) name += suffix;
-  FILE* f = openFile(name.c_str(), "rb");
+  if (maxBytes > INT_MAX) maxBytes = INT_MAX;
+  FILE* f = openForReading(resolveResource(name.c_str()).c_str(), maxBytes, &why);
   if (!f) return 0;
   int result = 0;
-  long size = -1;
-  if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
-  if (size >= 0 && size <= INT_MAX && std::fseek(f, 0, SEEK_SET) == 0) {
-    auto length = static_cast<int>(size);
+  struct stat st;
+  if (::fstat(::fileno(f), &st) == 0) {
+    auto length = static_cast<int>(st.st_size);  // at most maxBytes: openForReading checked it
     std::unique_ptr<uint8_t[]> block(new (std::nothrow) uint8_t[length > 0 ? length : 1]);
     if (block && std::fread(block.get(), 1, static_cast<std::size_t>(length), f) ==
                      static_cast<std::size_t>(length)) {
@@ -53,6 +59,7 @@ int loadFile(ByteReader& r, const char* path, const char* suffix, const char* ta
     }
   }
   std::fclose(f);
+  if (!result) why = FileFault::unreadable;
   return result;
 }
 
@@ -97,17 +104,29 @@ int writeByte(int value, FILE* file) { return writeBytes(static_cast<uint32_t>(v
 int writeInt16(int value, FILE* file) { return writeBytes(static_cast<uint32_t>(value), 2, file); }
 int writeInt32(int32_t value, FILE* file) { return writeBytes(static_cast<uint32_t>(value), 4, file); }
 
+// Makes name afresh for writing: fails when anything, a link included, stands under it.
+static int createFresh(const std::string& name) {
+  return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
+
+// A file that is marked read-only is never replaced, even for a user (root) whom the bits do not stop.
+static bool markedReadOnly(const struct stat& st, const char* name) {
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(name, W_OK) != 0;
+}
+
 FILE* createReplacing(const char* path, const char* suffix) {
   if (path == nullptr || path[0] == 0) return nullptr;
   std::string name = path;
   if (suffix != nullptr) name += suffix;
   struct stat st;
-  if (::stat(name.c_str(), &st) == 0) {
-    // A file marked read-only is never replaced, even for a user (root) whom the bits do not stop.
-    bool readOnly = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(name.c_str(), W_OK) != 0;
-    if (readOnly || std::remove(name.c_str()) != 0) return nullptr;
+  if (::lstat(name.c_str(), &st) == 0) {
+    if (markedReadOnly(st, name.c_str()) || std::remove(name.c_str()) != 0) return nullptr;
   }
-  return std::fopen(name.c_str(), "wb");
+  int fd = createFresh(name);
+  if (fd < 0) return nullptr;
+  FILE* f = ::fdopen(fd, "wb");
+  if (!f) ::close(fd);
+  return f;
 }
 
 int skipLine(FILE* stream) {
@@ -131,11 +150,17 @@ int readTextLine(FILE* stream, std::string& line) {
   bool any = false;
   for (;;) {
     int c = std::fgetc(stream);
-    if (c == EOF) return any ? 1 : 0;
+    if (c == EOF) break;
     any = true;
     if (c == '\n') break;
+    if (line.size() >= static_cast<std::size_t>(kMaxTextLineBytes)) {
+      skipLine(stream);
+      line.clear();
+      return 0;
+    }
     line.push_back(static_cast<char>(c));
   }
+  if (!any) return 0;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return 1;
 }
@@ -187,37 +212,103 @@ std::string resolveResource(const char* path) {
   return name;
 }
 
+FILE* openForReading(const char* path, long maxBytes, FileFault* fault) {
+  FileFault ignored = FileFault::none;
+  FileFault& why = fault ? *fault : ignored;
+  why = FileFault::none;
+  if (path == nullptr || path[0] == 0) {
+    why = FileFault::missing;
+    return nullptr;
+  }
+  // Without O_NONBLOCK the open of a pipe waits for a writer; it is refused below anyway.
+  int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    why = errno == ENOENT || errno == ENOTDIR ? FileFault::missing : FileFault::unreadable;
+    return nullptr;
+  }
+  struct stat st;
+  int flags = -1;
+  if (::fstat(fd, &st) != 0) why = FileFault::unreadable;
+  else if (!S_ISREG(st.st_mode)) why = FileFault::notAFile;
+  else if (st.st_size > maxBytes) why = FileFault::tooLarge;
+  else if ((flags = ::fcntl(fd, F_GETFL)) == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1)
+    why = FileFault::unreadable;
+  FILE* f = why == FileFault::none ? ::fdopen(fd, "rb") : nullptr;
+  if (!f) {
+    if (why == FileFault::none) why = FileFault::unreadable;
+    ::close(fd);
+  }
+  return f;
+}
+
 FILE* openFile(const char* path, const char* mode) {
   if (path == nullptr || mode == nullptr) return nullptr;
-  if (mode[0] == 'r' && std::strchr(mode, '+') == nullptr) return std::fopen(resolveResource(path).c_str(), mode);
+  if (mode[0] == 'r' && std::strchr(mode, '+') == nullptr)
+    return openForReading(resolveResource(path).c_str(), kMaxFileBytes);
   return std::fopen(path, mode);
+}
+
+FILE* openTextList(const char* path) {
+  if (path == nullptr) return nullptr;
+  return openForReading(resolveResource(path).c_str(), kMaxTextFileBytes);
 }
 
 bool (*beforeReplaceRename)(const char* newPath) = nullptr;
 
+// Beside path: "path.new-PID-N" for the first N whose name is free; -1 when none could be made.
+static int createBeside(const char* path, std::string& newPath) {
+  static unsigned counter = 0;
+  for (int attempt = 0; attempt < kNewFileAttempts; ++attempt) {
+    char suffix[48];
+    std::snprintf(suffix, sizeof suffix, ".new-%ld-%u", static_cast<long>(::getpid()), counter++);
+    newPath = std::string(path) + suffix;
+    int fd = createFresh(newPath);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// Flushes the folder that holds path, so that a rename in it is on disk too.
+static void syncFolderOf(const char* path) {
+  std::string folder = path;
+  std::size_t slash = folder.find_last_of('/');
+  folder = slash == std::string::npos ? "." : slash == 0 ? "/" : folder.substr(0, slash);
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+static bool writeAll(int fd, const uint8_t* bytes, int length) {
+  for (int done = 0; done < length;) {
+    ssize_t n = ::write(fd, bytes + done, static_cast<std::size_t>(length - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<int>(n);
+  }
+  return true;
+}
+
 int writeFileReplacing(const char* path, const uint8_t* bytes, int length) {
   if (path == nullptr || path[0] == 0 || length < 0 || (bytes == nullptr && length > 0)) return 0;
   struct stat st;
-  if (::stat(path, &st) == 0) {
-    bool readOnly = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path, W_OK) != 0;
-    if (readOnly) return 0;
-  }
-  std::string newPath = std::string(path) + ".new";
-  FILE* file = std::fopen(newPath.c_str(), "wb");
-  if (!file) return 0;
-  bool written = std::fwrite(bytes, 1, static_cast<std::size_t>(length), file) == static_cast<std::size_t>(length);
-  written = std::fflush(file) == 0 && written;
-  written = ::fsync(::fileno(file)) == 0 && written;  // on disk before the name points at it
-  written = std::fclose(file) == 0 && written;
+  if (::stat(path, &st) == 0 && markedReadOnly(st, path)) return 0;
+  std::string newPath;
+  int fd = createBeside(path, newPath);
+  if (fd < 0) return 0;
+  bool written = writeAll(fd, bytes, length);
+  written = ::fsync(fd) == 0 && written;  // on disk before the name points at it
+  written = ::close(fd) == 0 && written;
   if (!written) {
-    std::remove(newPath.c_str());
+    ::unlink(newPath.c_str());
     return 0;
   }
   if (beforeReplaceRename && !beforeReplaceRename(newPath.c_str())) return 0;
   if (std::rename(newPath.c_str(), path) != 0) {
-    std::remove(newPath.c_str());
+    ::unlink(newPath.c_str());
     return 0;
   }
+  syncFolderOf(path);
   return 1;
 }
 

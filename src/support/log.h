@@ -5,8 +5,11 @@ namespace support {
 
 inline constexpr int kLogMessageLimit = 1000;
 
+inline constexpr int kLastLogMessageSize = 256;
+
 struct LogState {
   int logMessageCount = 0;  // messages written in this run
+  char lastMessage[kLastLogMessageSize] = {};  // the latest message asked for, without its leading blanks
 };
 extern LogState logState;
 

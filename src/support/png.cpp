@@ -25,7 +25,8 @@ int writePng(const char* path, const uint8_t* rgb, int width, int height) {
     ok = 1;
   }
   png_destroy_write_struct(&png, &info);
-  std::fclose(f);
+  // The last bytes reach the file only as it closes: a full disk shows there.
+  if (std::fclose(f) != 0) ok = 0;
   return ok;
 }
 

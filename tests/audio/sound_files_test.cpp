@@ -90,6 +90,23 @@ TEST(GeneratedPack, EverySoundIsACleanWavOfThePacksFormat) {
   }
 }
 
+// Every file's header is the one of the committed fixture, made by an earlier build, but for its
+// two length fields: the loader's idea of the pack's files and what the generator writes stay one.
+TEST(GeneratedPack, EveryHeaderIsTheFixturesButForItsLengths) {
+  std::string fixture = readBytes(std::string(BROVKA_SOURCE_DIR) + "/tests/audio/fixtures/pack.wav");
+  ASSERT_EQ(fixture.size(), 44u + 128u);
+  for (const auto& [number, s] : readPack()) {
+    SCOPED_TRACE(s.path);
+    std::string header = s.header;
+    ASSERT_EQ(header.size(), 44u);
+    EXPECT_EQ(le(header, 4, 4), 36 + s.samples.size() * 2);
+    EXPECT_EQ(le(header, 40, 4), s.samples.size() * 2);
+    header.replace(4, 4, fixture, 4, 4);
+    header.replace(40, 4, fixture, 40, 4);
+    EXPECT_EQ(header, fixture.substr(0, 44));
+  }
+}
+
 TEST(GeneratedPack, SoundsDifferFromEachOther) {
   std::map<int, PackSound> pack = readPack();
   for (auto a = pack.begin(); a != pack.end(); ++a)

@@ -127,6 +127,9 @@ TEST_F(SoundPack, BrokenListsFail) {
       {"fewer entries than counted", listText("3", {{"1", a}, {"2", a}}), 2},
       {"WAV shorter than its header, last", listText("2", {{"1", a}, {"2", shortWav}}), 2},
       {"WAV shorter than its header, then another", listText("3", {{"1", shortWav}, {"2", a}, {"3", a}}), 2},
+      // A list without its count is as broken as a missing one, an empty file first of all.
+      {"empty list", "", 0},
+      {"no count", "sounds\nmany\n1\n" + a + "\n--\n", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -137,6 +140,22 @@ TEST_F(SoundPack, BrokenListsFail) {
   TearDown();
   EXPECT_EQ(0, audio::loadSoundPack(buffers, dir.file("no-such-list.txt").c_str()));
   EXPECT_EQ(0, loaded());
+}
+
+// A sound file of the pack as today's generator writes it (tests/audio/fixtures/pack.wav: its
+// header, then 64 samples) plays at the pack's rate: 16-bit mono at 22050 Hz, header not played.
+// At any other rate every sound of the game would play too high or too low.
+TEST_F(SoundPack, APackFileBecomesA16BitMonoBufferAt22050Hz) {
+  const std::string fixture = std::string(BROVKA_SOURCE_DIR) + "/tests/audio/fixtures/pack.wav";
+  ASSERT_EQ(1, load(listText("1", {{"9", fixture}})));
+  ALint frequency = 0, channels = 0, bits = 0;
+  alGetBufferi(buffers[9], AL_FREQUENCY, &frequency);
+  alGetBufferi(buffers[9], AL_CHANNELS, &channels);
+  alGetBufferi(buffers[9], AL_BITS, &bits);
+  EXPECT_EQ(22050, frequency);
+  EXPECT_EQ(1, channels);
+  EXPECT_EQ(16, bits);
+  EXPECT_EQ(128, bufferBytes(9));
 }
 
 TEST(ReadWholeFile, GivesTheBytesOrNothing) {

@@ -1,7 +1,8 @@
 // The broken-resources table: the real game started with one file of res/ (or of the working
-// directory) missing, empty, cut in half or filled with random bytes, in a private copy of res/
+// directory) missing, empty, cut in half, filled with random bytes, or replaced by a named pipe
+// or a folder (both must be taken as missing: a pipe never makes the game wait), in a private copy of res/
 // found through the working directory and a copy of the binary with no res/ beside it. Each case
-// must end as the game's rules say: start-up refused with its message box and a clean exit, or
+// must end as the game's rules say: start-up refused with its message box and exit status 1, or
 // play going on (silently or with a notice); none may crash or trip a sanitizer.
 //
 // Every file of res/ is sorted into a kind by the rules below, and a file no rule knows fails
@@ -31,14 +32,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Damage { Missing, Empty, Half, Random };
-constexpr Damage kDamages[] = {Damage::Missing, Damage::Empty, Damage::Half, Damage::Random};
+enum class Damage { Missing, Empty, Half, Random, Pipe, Folder };
+constexpr Damage kDamages[] = {Damage::Missing, Damage::Empty, Damage::Half, Damage::Random, Damage::Pipe,
+                               Damage::Folder};
 const char* damageName(Damage d) {
   switch (d) {
     case Damage::Missing: return "missing";
     case Damage::Empty: return "empty";
     case Damage::Half: return "cut in half";
     case Damage::Random: return "random bytes";
+    case Damage::Pipe: return "a named pipe";
+    case Damage::Folder: return "a folder";
   }
   return "?";
 }
@@ -57,10 +61,11 @@ const Outcome kNoInitGL{false, {"not InitGL"}};
 
 struct Kind {
   std::string name;
-  // The outcome for each damage; also decides which files count as this kind.
+  // The outcome for each damage; also decides which files count as this kind. What is not a
+  // plain file counts as missing.
   Outcome missing, empty, half, random;
   const Outcome& operator[](Damage d) const {
-    return d == Damage::Missing ? missing : d == Damage::Empty ? empty : d == Damage::Half ? half : random;
+    return d == Damage::Empty ? empty : d == Damage::Half ? half : d == Damage::Random ? random : missing;
   }
 };
 
@@ -172,8 +177,9 @@ std::map<std::string, Kind> kinds() {
       {"input actions", kNoInitGL, noControls, noControls, noControls},
       {"gesture tuning", kPlays, kPlays, kPlays, kPlays},
       {"labels", labels, labels, labels, labels},
-      // An empty list has no entries and loads nothing; half a list has fewer than it counts.
-      {"sound list", soundLost, kPlays, soundLost, anySound},
+      // An empty list has no count, as broken as a missing one; half a list has fewer entries
+      // than it counts.
+      {"sound list", soundLost, soundLost, soundLost, anySound},
       // A damaged sound is silent, or plays as far as it goes; a cut file that ends in half a
       // sample loses that byte, and the rest of the pack loads.
       {"sound", kPlays, kPlays, kPlays, kPlays},
@@ -276,7 +282,10 @@ void layOut(const std::string& work, const std::string& file, Damage d) {
     if (entry.is_directory()) fs::create_directories(to);
     else if (("res/" + rel.string()) != file) fs::create_symlink(entry.path(), to);
   }
-  if (d != Damage::Missing) std::ofstream(work + "/" + file, std::ios::binary) << damaged(goodContent(file), d, file);
+  const std::string path = work + "/" + file;
+  if (d == Damage::Pipe) ::mkfifo(path.c_str(), 0644);
+  else if (d == Damage::Folder) fs::create_directories(path);
+  else if (d != Damage::Missing) std::ofstream(path, std::ios::binary) << damaged(goodContent(file), d, file);
 }
 
 // Centre of the first variant button at 800 x 600: the game starts variant 1, loading its table.
@@ -321,7 +330,7 @@ TEST_P(BrokenResource, EndsAsTheRulesSay) {
     layOut(work, c.file, d);
     testing_support::GameRun run = runCase(dir.path, work);
     const Outcome& want = kind[d];
-    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.exitCode, want.plays ? 0 : 1) << run.output;  // a refused start-up fails the run
     for (const char* fault : {"AddressSanitizer", "LeakSanitizer", "runtime error", "UndefinedBehaviorSanitizer"})
       EXPECT_EQ(run.output.find(fault), std::string::npos) << run.output;
     std::vector<std::string> boxes = messageBoxes(run.output);
@@ -342,6 +351,7 @@ TEST_P(BrokenResource, EndsAsTheRulesSay) {
       EXPECT_EQ(dump["shell.windowWidth"], "800");  // no size file, or a broken one: the default
       if (!want.controls) continue;
       EXPECT_EQ(dump["ui.screen"], "glass");
+      if (c.kind == "Top-20 table" && d == Damage::Folder) continue;  // a folder cannot be replaced
       glass::Top20Entry table[glass::kTop20Rows];
       ASSERT_TRUE(readTable(work, table));
       // A damaged table is replaced by the default one, whose best score is 940.

@@ -46,6 +46,10 @@ TEST_F(CatalogueTest, NamesShareOneLookupWithTheEnemies) {
   EXPECT_EQ(utf8(itemName(0)), "x");
   EXPECT_EQ(utf8(itemDescription(0)), "x");
   EXPECT_EQ(utf8(itemName(11)), "x");
+  for (int type = 1; type <= 10; ++type) {
+    EXPECT_STRNE(itemName(type), "x") << type;
+    EXPECT_STRNE(itemDescription(type), "x") << type;
+  }
   EXPECT_EQ(utf8(itemName(5)), "метель");
   EXPECT_EQ(utf8(itemDescription(10)), "Портал - очень быстрый ледопад");
   EXPECT_FALSE(hasDefinition(5));
@@ -238,6 +242,8 @@ void runTable(Table table) {
     case Table::other: openContainer(kItemHelmet1); break;
   }
 }
+
+void PrintTo(const GiftCase& c, std::ostream* os) { *os << c.name; }
 
 class Gifts : public ItemsTest, public ::testing::WithParamInterface<GiftCase> {};
 

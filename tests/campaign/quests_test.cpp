@@ -129,11 +129,11 @@ TEST_F(QuestTest, ASearchIsFulfilledInTheFrameTheLastPieceArrives) {
   EXPECT_EQ(quest->level, 2);
   EXPECT_EQ(campaign::campaign.questsDone, 0);
 
-  give(kItemCandle, kListBag, 0, 2);  // the third piece, and a fourth
+  give(kItemCandle, kListBag, 0, 1);  // the third piece
   scriptRandom({503, 4});             // no gift
   checkSearchQuests();
   EXPECT_TRUE(heldQuests().empty());
-  EXPECT_EQ(owned(kItemCandle), 1);
+  EXPECT_EQ(owned(kItemCandle), 0);
   EXPECT_EQ(owned(kItemToy), 2);
   EXPECT_EQ(campaign::campaign.questsDone, 1);
   EXPECT_EQ(campaign::campaign.rewardedQuestsLeft, 2);
@@ -141,6 +141,16 @@ TEST_F(QuestTest, ASearchIsFulfilledInTheFrameTheLastPieceArrives) {
   EXPECT_EQ(campaign::campaign.points, 25);
   EXPECT_EQ(noticeTexts(), (std::vector<std::string>{"Квэст-зачёт (+25  +x)"_cp, "Квэст-предметы найдены"_cp}));
   EXPECT_EQ(heard, (std::vector<int>{10}));
+
+  // Only the pieces asked for are taken.
+  support::randomSource = nullptr;
+  giveQuest(kQuestSearch, kItemToy, 4);
+  give(kItemToy, kListBag, 0, 3);
+  scriptRandom({503, 4});
+  checkSearchQuests();
+  EXPECT_TRUE(heldQuests().empty());
+  EXPECT_EQ(owned(kItemToy), 1);
+  EXPECT_EQ(campaign::campaign.questsDone, 2);
 }
 
 TEST_F(QuestTest, AHuntCountsOnlyWinsAgainstItsTarget) {
@@ -198,6 +208,9 @@ TEST_F(QuestTest, OnlyThreeQuestsPayAndOneInNineGivesABonus) {
     campaign::campaign.rewardedQuestsLeft = c.left;
     scriptRandom(c.answers);
     creditQuest(campaignSettings.questReward);
+    if (c.left > 0) {
+      EXPECT_EQ(script.asked, (std::vector<std::pair<int, int>>{{502, 505}, {0, 8}}));
+    }
     EXPECT_EQ(campaign::campaign.coins, c.coins) << c.left;
     EXPECT_EQ(campaign::campaign.rewardedQuestsLeft, c.left > 0 ? c.left - 1 : 0);
     EXPECT_EQ(noticeTexts(), (std::vector<std::string>{c.notice}));

@@ -20,6 +20,7 @@ struct PlacementCase {
   bool ok;
   const char* after;
   int recordsAfter;  // pool records in use afterwards
+  int beltSize = 3;
 };
 
 constexpr int E = kListEquipment, B = kListBag, T = kListBelt;
@@ -44,6 +45,16 @@ const PlacementCase kPlacements[] = {
      true,
      "E: . . . |B: 101 102 103 |T: 104 501 .",
      5},
+    {"AutoWithAFullBagAndNoBeltRefuses",
+     {{B, 1, 101, 1}, {B, 2, 102, 1}, {B, 3, 103, 1}},
+     104,
+     1,
+     0,
+     0,
+     false,
+     "E: . . . |B: 101 102 103 |T:",
+     3,
+     0},
     {"GivenSlotMustBeEmpty", {{B, 2, 101, 1}}, 102, 1, B, 2, false, "E: . . . |B: . 101 . |T: . . .", 1},
     {"GivenSlotOfTheBeltIsThatSlot", {}, 503, 0, T, 3, true, "E: . . . |B: . . . |T: . . 503", 1},
     {"ListWithoutAFreeSlotRefuses",
@@ -181,11 +192,13 @@ const PlacementCase kPlacements[] = {
     {"SlotWithoutAList", {}, 101, 1, 0, 2, false, "E: . . . |B: . . . |T: . . .", 0},
 };
 
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+
 class Placement : public ItemsTest, public ::testing::WithParamInterface<PlacementCase> {};
 
 TEST_P(Placement, AddItemPlacesByTheRules) {
   const PlacementCase& c = GetParam();
-  createStore(heroStore, 3, 3, 3);
+  createStore(heroStore, 3, 3, c.beltSize);
   for (const Put& p : c.before) put(heroStore, p.list, p.slot, p.id, p.count);
   const Snapshot before = snapshot();
   EXPECT_EQ(addItem(heroStore, c.id, c.count, c.list, c.slot), c.ok);
@@ -227,23 +240,32 @@ TEST_F(StoreTest, SerialsRiseWithEveryRecordTheStoreTakes) {
   EXPECT_EQ(heroStore.lastPlaced, itemAt(heroStore, B, 1));
   put(heroStore, 0, 0, 102);
   EXPECT_EQ(itemAt(heroStore, B, 3)->serial, kFirstSerial + 3);
+  removeItem(heroStore, itemAt(heroStore, B, 3), 0);
+  EXPECT_EQ(heroStore.lastPlaced, nullptr) << "never left pointing at a released record";
 }
 
 TEST_F(StoreTest, PoolExhaustionRefusesUntilARecordIsFreed) {
+  put(heroStore, B, 1, 402, 3);
   ItemStore big;
   createStore(big, 0, 200, 0);
   put(big, B, 1, 401, 4);
-  for (int k = 1; k < kPoolSize; ++k) put(big, 0, 0, 101);
+  for (int k = 2; k < kPoolSize; ++k) put(big, 0, 0, 101);
   EXPECT_EQ(recordsInUse(), kPoolSize);
   Snapshot full = snapshot();
   EXPECT_FALSE(addItem(big, 102, 1, 0, 0));
   EXPECT_FALSE(addItem(big, 401, 1, 0, 0));  // even units that would merge need a record first
   EXPECT_FALSE(addItem(heroStore, 102, 1, 0, 0));
   EXPECT_TRUE(snapshot() == full);
+  // No record for the split of a stack: the marked slot stays empty and the click selects.
+  clickSlot(B, 5);
+  clickSlot(B, 1);
+  EXPECT_EQ(layout(heroStore), "E: . . . |B: 402x3 . . . . . . |T: . . . . . .");
+  EXPECT_EQ(selectedItem(), itemAt(heroStore, B, 1));
+  clearSelection();
   EXPECT_EQ(removeItem(big, itemAt(big, B, 50), 0), 1);
   EXPECT_TRUE(addItem(heroStore, 102, 1, 0, 0));
-  EXPECT_EQ(itemText(itemAt(heroStore, B, 1)), "102");
-  EXPECT_EQ(itemAt(heroStore, B, 1), &itemPool.records[49]);  // the first free record in pool order
+  EXPECT_EQ(itemText(itemAt(heroStore, B, 2)), "102");
+  EXPECT_EQ(itemAt(heroStore, B, 2), &itemPool.records[50]);  // the first free record in pool order
 }
 
 TEST_F(StoreTest, RemovedItemLeavesNoValidReference) {
@@ -267,6 +289,11 @@ TEST_F(StoreTest, RemovedItemLeavesNoValidReference) {
   *itemAt(heroStore, B, 3) = ItemRecord{};
   EXPECT_EQ(itemAt(heroStore, B, 3), nullptr);
   EXPECT_EQ(heroStore.lists[B - 1][2].record, nullptr);
+  // A copied entry names a slot its record is not in: one record never shows in two slots.
+  put(heroStore, B, 4, 104);
+  heroStore.lists[B - 1][5] = heroStore.lists[B - 1][3];
+  EXPECT_EQ(itemAt(heroStore, B, 6), nullptr);
+  EXPECT_EQ(itemText(itemAt(heroStore, B, 4)), "104");
 }
 
 TEST_F(StoreTest, ReCreatingAStoreReleasesItsRecords) {
@@ -399,6 +426,7 @@ TEST_F(StoreTest, MergeInto) {
   const Case cases[] = {
       {401, 2, 401, 2, true, "E: . . . |B: . 401x4 . . . . . |T: . . . . . ."},
       {401, 3, 401, 3, true, "E: . . . |B: 401x1 401x5 . . . . . |T: . . . . . ."},
+      {401, 2, 401, 3, true, "E: . . . |B: . 401x5 . . . . . |T: . . . . . ."},
       {401, 2, 401, 5, false, "E: . . . |B: 401x2 401x5 . . . . . |T: . . . . . ."},
       {401, 2, 402, 2, false, "E: . . . |B: 401x2 402x2 . . . . . |T: . . . . . ."},
       {101, 1, 101, 1, false, "E: . . . |B: 101 101 . . . . . |T: . . . . . ."},
@@ -596,6 +624,8 @@ const ClickCase kClicks[] = {
      2,
      0},
 };
+
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
 
 class Clicks : public ItemsTest, public ::testing::WithParamInterface<ClickCase> {};
 

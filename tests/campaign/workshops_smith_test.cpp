@@ -105,6 +105,17 @@ TEST_F(SmithTest, ASuccessfulForgeRaisesTheLevelShowsItAndUsesTheRound) {
   EXPECT_TRUE(noticeTexts().empty());
   smithClick(4);
   EXPECT_EQ(heard, (std::vector<int>{6}));
+
+  // A refusal in a later round shows "не идёт", not the old result, and blocks nothing.
+  campaign::campaign.roundNumber = 2;
+  smith.forgeDisplayMs = 0;
+  select(give(kItemHelmet1));  // at its cap
+  smithClick(4);
+  EXPECT_EQ(cellText(4), "не идёт"_cp);
+  EXPECT_EQ(cellText(1), "> 0% <");
+  select(wand);
+  smithClick(4);
+  EXPECT_EQ(smithTarget(), wand);
 }
 
 TEST_F(SmithTest, AFailedForgeSpendsTheSacrificeAndPostsANotice) {
@@ -182,7 +193,7 @@ TEST_F(SmithTest, RefusedChoicesShowNotGoing) {
 TEST_F(SmithTest, PowderIsLimitedByTheTargetAndTheHeroesStockAndSpentBagFirst) {
   ItemRecord* helmet = give(107);  // шлем3, level 2 of cap 3: powder limit 1
   ItemRecord* wand = give(kItemWand3);
-  wand->level = 3;  // powder limit 2
+  wand->level = 4;  // powder limit 4, more than the two owned
   ItemRecord* armour = give(kItemArmour1);
   give(kItemPowder, kListBelt, 0, 1);
   give(kItemPowder, kListBag, 0, 1);
@@ -197,7 +208,7 @@ TEST_F(SmithTest, PowderIsLimitedByTheTargetAndTheHeroesStockAndSpentBagFirst) {
   smithClick(4);
   for (int k = 0; k < 3; ++k) smithClick(2);
   EXPECT_EQ(smith.forgePowder, 2);
-  EXPECT_EQ(cellText(2), "+ 2/2");
+  EXPECT_EQ(cellText(2), "+ 2/4");
   EXPECT_EQ(heard, (std::vector<int>{10}));
 
   // Asking for more powder than owned fails before anything is spent.
@@ -205,7 +216,7 @@ TEST_F(SmithTest, PowderIsLimitedByTheTargetAndTheHeroesStockAndSpentBagFirst) {
   EXPECT_EQ(owned(kItemPowder), 2);
   EXPECT_EQ(owned(kItemArmour1), 1);
 
-  scriptRandom({1, 1, 1});  // 76 + 10 - 25 = 61 fails
+  scriptRandom({2, 1, 1});  // 60 + 10 - 25 = 45 fails
   EXPECT_EQ(forge(wand, armour, 1), 0);
   EXPECT_EQ(owned(kItemArmour1), 0);
   EXPECT_EQ(countById(heroStore, kItemPowder, 0, false, false), 1);

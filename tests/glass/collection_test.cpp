@@ -198,6 +198,19 @@ TEST_F(Collection, ReachingTheTargetCompletesTheStageOnce) {
   EXPECT_EQ(game.settleSteps, 0);
 }
 
+// The bonus of a completed stage grows with the stage: 50 points times its number.
+TEST_F(Collection, TheStageBonusIsFiftyTimesTheStage) {
+  for (int stage : {1, 2, 5, 8}) {
+    startGame(1);
+    game.stage = stage;
+    game.stageTarget = 60;
+    game.stageCubes = 57;
+    scoreLanding(3);
+    EXPECT_EQ(game.stagePause, 1500) << stage;
+    EXPECT_EQ(game.score, 9 + 50 * stage) << stage;
+  }
+}
+
 TEST_F(Collection, HistogramsAreHeldWithTheirIndexAdded) {
   startGame(1);
   for (int k = 0; k < kHistogramBuckets; ++k) {

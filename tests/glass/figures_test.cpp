@@ -1,5 +1,7 @@
 // Figures: spawning and the preview, making figures by variant, control, drop, landing grace,
 // turns, the brush and the stored pieces.
+#include <algorithm>
+
 #include "glass_fixture.h"
 
 using namespace glass;
@@ -311,6 +313,60 @@ TEST_F(Figures, MadeFiguresFollowTheirVariantsRules) {
       ASSERT_TRUE(c.ok(centre, ring)) << c.name << " centre " << centre << " ring " << ring[1] << ring[2] << ring[3]
                                       << ring[4] << ring[5] << ring[6] << ring[7] << ring[8];
     }
+  }
+}
+
+// What the figures of a variant can hold, over many of them: which ring places every figure
+// fills, which some figures fill and which none does, and the highest colour that appears (the
+// variant's number of colours). A rule that stops giving a cube, or gives one colour too few or
+// too many, shows here even when each single figure still looks allowed.
+TEST_F(Figures, EachVariantsFiguresReachTheirWholeRange) {
+  struct Case {
+    const char* name;
+    int variant, stage, lastCollected;
+    const char* places;  // ring places 1..8: 'a' every figure, 's' some, '.' none
+    int colours;
+  };
+  const Case cases[] = {
+      {"v1", 1, 1, 0, "...a...s", 6},
+      {"v2 stage 1", 2, 1, 0, "...a...a", 4},
+      {"v2 stage 3", 2, 3, 0, ".s.a.s.a", 6},
+      {"v3", 3, 1, 0, "...a...a", 8},
+      {"v4", 4, 2, 0, ".s.a...s", 7},
+      {"v5", 5, 1, 0, ".s.a.s.s", 7},
+      {"v6", 6, 1, 0, ".a.a.a.s", 5},
+      {"v6 after a collection", 6, 1, 3, "sasasass", 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GlassGrid& g = selectVariant(c.variant);
+    clearGrid(g);
+    game.campaignGlass = false;
+    int filled[9] = {};
+    int highest = 0;
+    const int figures = 2000;
+    for (int k = 0; k < figures; ++k) {
+      game.stage = c.stage;
+      game.lastCollected = c.lastCollected;
+      game.stageCubes = 0;
+      game.stageTarget = 100;
+      game.hintStage = 2;
+      game.brushOffered = true;
+      int pos = 0, centre = 0, ring[9];
+      ASSERT_NE(makeFigure(g, pos, centre, ring, 2), 0);
+      ASSERT_GE(centre, 1);
+      highest = std::max(highest, centre);
+      for (int p = 1; p <= 8; ++p) {
+        filled[p] += ring[p] != 0;
+        highest = std::max(highest, ring[p]);
+      }
+    }
+    for (int p = 1; p <= 8; ++p) {
+      const char want = c.places[p - 1];
+      const char got = filled[p] == figures ? 'a' : filled[p] > 0 ? 's' : '.';
+      EXPECT_EQ(got, want) << "ring place " << p << " filled in " << filled[p] << " of " << figures;
+    }
+    EXPECT_EQ(highest, c.colours);
   }
 }
 

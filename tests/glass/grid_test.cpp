@@ -1,4 +1,7 @@
 // The glass grid: building, clearing, access, gravity, line finding, ring tests and turns.
+#include <algorithm>
+#include <utility>
+
 #include "glass_fixture.h"
 
 using namespace glass;
@@ -98,6 +101,36 @@ TEST(GlassGrid, FindLinesInAllFourDirections) {
     int cells[499];
     int colours[499];
     EXPECT_EQ(findLines(o.g, c.minLength, cells, colours, 499), c.found) << c.name;
+  }
+}
+
+// A run of three anywhere in the glass is found, in each of the four directions: every start
+// cell, near the walls, the floor and the top as well as in the middle, on a glass wider than tall
+// and one taller than wide.
+TEST(GlassGrid, FindLinesFindsARunAtEveryPlace) {
+  struct Direction {
+    const char* name;
+    int dr, dc;
+  };
+  const Direction directions[] = {{"row", 0, 1}, {"column", 1, 0}, {"down-right", 1, 1}, {"up-right", -1, 1}};
+  for (auto [w, h] : {std::pair{11, 14}, std::pair{17, 11}}) {
+    OwnedGrid o(w, h);
+    for (const Direction& d : directions)
+      for (int r = 0; r < o.g.lastRow; ++r)
+        for (int c = 1; c < w - 1; ++c) {
+          const int er = r + 2 * d.dr, ec = c + 2 * d.dc;
+          if (er < 0 || er >= o.g.lastRow || ec >= w - 1) continue;
+          clearGrid(o.g);
+          for (int k = 0; k < 3; ++k) setCell(o.g, (r + k * d.dr) * w + c + k * d.dc, 6);
+          int cells[64];
+          int colours[64];
+          int found = findLines(o.g, 3, cells, colours, 64);
+          ASSERT_EQ(found, 3) << d.name << " from row " << r << " column " << c << " of " << w << "x" << h;
+          std::sort(cells, cells + 3);
+          const int first = d.dr < 0 ? er * w + ec : r * w + c;
+          const int step = d.dr < 0 ? w - 1 : d.dr * w + d.dc;
+          for (int k = 0; k < 3; ++k) EXPECT_EQ(cells[k], first + k * step) << d.name << " " << r << "," << c;
+        }
   }
 }
 

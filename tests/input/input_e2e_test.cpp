@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -103,6 +104,62 @@ TEST(InputEndToEnd, OnlyMouseButtonsAndTheWheelMoveTurnAndDropAFigure) {
   EXPECT_GT(cells[static_cast<std::size_t>(pos % width)], 0) << "landed in the column it was moved back to";
 }
 
+// The column of the falling figure in a dump.
+int figureColumn(std::map<std::string, std::string>& dump) {
+  return std::stoi(dump["glass.figurePos"]) % std::stoi(dump["glass.grid.width"]);
+}
+
+// A press and its release between two frames (a touchpad's tap, a quick click or key): the frame
+// after them sees the press, for keys, mouse buttons and controller buttons alike.
+TEST(InputEndToEnd, TapsShorterThanAFrameAreNotLost) {
+  struct Case {
+    const char* what;
+    const char* toTheGlass;  // taps that start a game from the title screen
+    const char* left;        // a tap that moves the figure one column left
+  };
+  const Case cases[] = {
+      {"keys", "10 key down VK_DOWN\n10 key up VK_DOWN\n20 key down VK_RETURN\n20 key up VK_RETURN\n",
+       "key down VK_LEFT\n{F} key up VK_LEFT\n"},
+      {"mouse button", "5 move 180 482\n30 button left down\n30 button left up\n",
+       "key down VK_LEFT\n{F} key up VK_LEFT\n"},
+      {"controller", "10 pad down down\n10 pad up down\n20 pad down x\n20 pad up x\n",
+       "pad down left\n{F} pad up left\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string left = c.left;
+    left.replace(left.find("{F}"), 3, "110");
+    std::string script =
+        std::string(c.toTheGlass) + "100 dump start.txt\n110 " + left + "116 dump moved.txt\n117 quit\n";
+    TempDir dir;
+    GameRun run = runGame(dir, {"--seed", "3", "--frame-ms", "16"}, script);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    auto start = readDump(dir.read("start.txt"));
+    EXPECT_EQ(start["shell.screen"], "glass");
+    if (start["shell.screen"] != "glass") continue;
+    auto moved = readDump(dir.read("moved.txt"));
+    EXPECT_EQ(figureColumn(moved), figureColumn(start) - 1);
+    EXPECT_EQ(moved["input.keyDown"], "");
+  }
+}
+
+// Left let go while Alt is held arrives as a system key's release: the figure must not run on to
+// the wall.
+TEST(InputEndToEnd, AKeyLetGoWithAltHeldIsLetGo) {
+  TempDir dir;
+  GameRun run = runGame(dir, {"--seed", "3", "--frame-ms", "16"},
+                        "10 key down VK_DOWN\n11 key up VK_DOWN\n20 key down VK_RETURN\n21 key up VK_RETURN\n"
+                        "100 dump start.txt\n110 key down VK_LEFT\n111 key down VK_MENU\n112 key up VK_LEFT\n"
+                        "113 dump released.txt\n114 key up VK_MENU\n160 dump later.txt\n161 quit\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  auto start = readDump(dir.read("start.txt"));
+  ASSERT_EQ(start["shell.screen"], "glass");
+  EXPECT_EQ(readDump(dir.read("released.txt"))["input.keyDown"], "");
+  auto later = readDump(dir.read("later.txt"));
+  EXPECT_EQ(later["input.keyDown"], "");
+  EXPECT_EQ(figureColumn(later), figureColumn(start) - 1);
+}
+
 TEST(InputEndToEnd, WithoutTheActionListTheGameSaysNotInitGLOnly) {
   // A copy of the game whose res/ lacks sig.txt, so the list is not found beside it either.
   TempDir dir;
@@ -116,8 +173,10 @@ TEST(InputEndToEnd, WithoutTheActionListTheGameSaysNotInitGLOnly) {
   char buffer[4096];
   for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) output.append(buffer, n);
   int status = pclose(p);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << output;
   EXPECT_NE(output.find("messagebox [Error] not InitGL"), std::string::npos) << output;
+  EXPECT_NE(output.find("brovka: cannot start: not InitGL: input actions res/base/sig.txt missing"), std::string::npos)
+      << output;
   std::size_t first = output.find("messagebox");
   EXPECT_EQ(output.find("messagebox", first + 1), std::string::npos) << output;
 }

@@ -61,6 +61,7 @@ class PlayTest : public ::testing::Test {
     applyGlassGestureSignals();
     glass::stepGlass(actionFired(kActionLeft) != 0, actionFired(kActionRight) != 0, actionFired(kActionRotate) != 0,
                      actionFired(kActionDrop) != 0);
+    endFrameInput();
   }
   static int column() { return glass::game.figurePos % glass::game.grid->width; }
   static int row() { return glass::game.figurePos / glass::game.grid->width; }
@@ -134,10 +135,11 @@ TEST_F(PlayTest, AVirtualControllerMovesTurnsAndDropsAFigure) {
 
   hold(SDL_CONTROLLER_BUTTON_START, true);
   EXPECT_EQ(keys.keyDown[platform::VK_ESCAPE], 1);
-  // Unplugged while Start is held: its key is let go.
+  // Unplugged while Start is held: its key is let go (after the frame that reads the press).
   SDL_JoystickClose(stick);
   SDL_JoystickDetachVirtual(device);
   pumpMessages();
+  frame();
   EXPECT_EQ(keys.keyDown[platform::VK_ESCAPE], 0);
   platform::unregisterWindowClass();
 }

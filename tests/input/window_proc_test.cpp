@@ -71,12 +71,49 @@ TEST_F(WindowProcTest, KeysAndButtonsFillTheKeyTable) {
   EXPECT_EQ(keys.keyDown[1], 1);
   EXPECT_EQ(keys.keyDown[2], 1);
   EXPECT_EQ(keys.keyDown[4], 1);
+  endFrameInput();  // a frame read the presses: their releases now let go at once
   send(WM_KEYUP, VK_LEFT);
   send(WM_LBUTTONUP);
   send(WM_RBUTTONUP);
   send(WM_MBUTTONUP);
   send(WM_KEYUP, 300);
   for (int code = 0; code < 256; ++code) EXPECT_EQ(keys.keyDown[code], 0) << code;
+}
+
+// A press and its release before a frame reads the table: that frame sees the key down, the next
+// one sees it up. Whatever modifier is held, a release lets its key go.
+TEST_F(WindowProcTest, ATapBetweenTwoFramesIsReadByOneFrame) {
+  struct Step {
+    uint32_t message;  // 0 = a frame reads the table
+    uintptr_t key;
+    int downAfter;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+  };
+  const std::vector<Case> cases = {
+      {"key tap", {{WM_KEYDOWN, VK_LEFT, 1}, {WM_KEYUP, VK_LEFT, 1}, {0, 0, 0}, {0, 0, 0}}},
+      {"button tap", {{WM_LBUTTONDOWN, VK_LBUTTON, 1}, {WM_LBUTTONUP, VK_LBUTTON, 1}, {0, 0, 0}}},
+      {"tap, then pressed again",
+       {{WM_KEYDOWN, 'A', 1}, {WM_KEYUP, 'A', 1}, {WM_KEYDOWN, 'A', 1}, {0, 0, 1}, {0, 0, 1}}},
+      {"held across frames lets go at once", {{WM_KEYDOWN, 'A', 1}, {0, 0, 1}, {WM_KEYUP, 'A', 0}}},
+      {"let go with Alt held", {{WM_KEYDOWN, VK_LEFT, 1}, {0, 0, 1}, {WM_SYSKEYUP, VK_LEFT, 0}}},
+      {"tapped with Alt let go", {{WM_KEYDOWN, VK_LEFT, 1}, {WM_SYSKEYUP, VK_LEFT, 1}, {0, 0, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    keys = KeyState{};
+    uintptr_t key = c.steps.front().key;
+    int step = 0;
+    for (const Step& s : c.steps) {
+      if (s.message == 0)
+        endFrameInput();
+      else
+        send(s.message, s.key);
+      EXPECT_EQ(keys.keyDown[key], s.downAfter) << "step " << step++;
+    }
+  }
 }
 
 TEST_F(WindowProcTest, TextEntryWithAPrefixAndMaximumThree) {

@@ -54,7 +54,9 @@ TEST_P(BrokenStartUp, EndsWithTheMessagesInOrder) {
   dir.write("res/cut.tga", render_test::solidTga(4, 4, 24, 10, 20, 30).substr(0, 30));
   dir.write("res/paint.bmp", "BM6 a bitmap, not a targa file");
   testing_support::GameRun run = runGame(dir, {"--frame-ms", "16"}, "5 quit\n");
-  EXPECT_EQ(run.exitCode, 0) << run.output;
+  // A start-up that ends with "not InitGL" fails the run; one that only warns plays on.
+  bool refused = !c.expectedBoxes.empty() && c.expectedBoxes.back() == "messagebox [Error] not InitGL";
+  EXPECT_EQ(run.exitCode, refused ? 1 : 0) << run.output;
   EXPECT_EQ(messageBoxes(run.output), c.expectedBoxes) << run.output;
 }
 

@@ -139,12 +139,19 @@ TEST_F(MainLoop, DrainsEveryWaitingMessageBeforeTheNextFrame) {
   EXPECT_EQ(harness.frame, 1);
 }
 
+// A minimised game naps half a second an iteration (with --frame-ms the clocks move by the nap
+// instead), so it takes next to no processor time.
 TEST_F(MainLoop, MinimisedLoopNapsAndCloseEndsIt) {
+  const int fixedFrameMs = harness.options.fixedFrameMs;
+  harness.options.fixedFrameMs = 16;
   platform::postMessage(nullptr, platform::WM_SIZE, platform::SIZE_MINIMIZED, 0);
   runLoopIteration();
   EXPECT_EQ(shell::shell.windowActive, 0);
+  const uint32_t before = platform::tickCount();
   runLoopIteration();  // a nap, no frame
   EXPECT_EQ(harness.frame, 1);
+  EXPECT_EQ(platform::tickCount() - before, 500u);
+  harness.options.fixedFrameMs = fixedFrameMs;
   platform::postMessage(nullptr, platform::WM_CLOSE, 0, 0);
   runLoopIteration();
   EXPECT_EQ(shell::shell.quitRequested, 1);

@@ -84,6 +84,73 @@ TEST_F(ByteReaderTest, CreateReplacingWritesAFreshFileButKeepsAReadOnlyOne) {
   EXPECT_EQ(dir.read("table").size(), 7u);
 }
 
+// What the readers are given in place of a file: each is refused at once, as missing or broken,
+// and a named pipe without a writer never makes the open wait.
+TEST_F(ByteReaderTest, OnlyPlainFilesOfTheirSizeAreOpened) {
+  dir.write("plain", "abc");
+  dir.write("big", std::string(2000, 'x'));
+  ASSERT_EQ(mkfifo("pipe", 0644), 0);
+  ASSERT_EQ(mkdir("folder", 0755), 0);
+  ASSERT_EQ(symlink("loop", "loop"), 0);
+  struct Case {
+    const char* name;
+    long maxBytes;
+    FileFault fault;
+  };
+  const Case cases[] = {
+      {"plain", 3, FileFault::none},         {"missing", 100, FileFault::missing},
+      {"folder/x", 100, FileFault::missing}, {"plain/x", 100, FileFault::missing},
+      {"pipe", 100, FileFault::notAFile},    {"folder", 100, FileFault::notAFile},
+      {"/dev/zero", 100, FileFault::notAFile}, {"big", 1999, FileFault::tooLarge},
+      {"big", 2000, FileFault::none},        {"loop", 100, FileFault::unreadable},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FileFault fault = FileFault::tooLarge;
+    FILE* f = openForReading(c.name, c.maxBytes, &fault);
+    EXPECT_EQ(fault, c.fault);
+    EXPECT_EQ(f != nullptr, c.fault == FileFault::none);
+    if (f) std::fclose(f);
+    ByteReader r;
+    EXPECT_EQ(loadFile(r, c.name, "", "", c.maxBytes, &fault), c.fault == FileFault::none ? 1 : 0);
+    EXPECT_EQ(fault, c.fault);
+  }
+  // A text list is refused beyond a size no list of the game comes near.
+  dir.write("list", std::string(static_cast<std::size_t>(kMaxTextFileBytes) + 1, '\n'));
+  EXPECT_EQ(openTextList("list"), nullptr);
+  dir.write("list", std::string(static_cast<std::size_t>(kMaxTextFileBytes), '\n'));
+  FILE* list = openTextList("list");
+  EXPECT_NE(list, nullptr);
+  if (list) std::fclose(list);
+}
+
+// A save never writes through a link planted beside the table, under the old fixed name or any
+// of the names a save tries first; the table stays a plain file and the link's target is untouched.
+TEST_F(ByteReaderTest, ASaveFollowsNoPlantedLink) {
+  dir.write("victim", "precious");
+  const std::string victim = dir.file("victim");
+  ASSERT_EQ(symlink(victim.c_str(), "t.new"), 0);
+  for (int n = 0; n < 50; ++n) {
+    std::string name = "t.new-" + std::to_string(getpid()) + "-" + std::to_string(n);
+    ASSERT_EQ(symlink(victim.c_str(), name.c_str()), 0);
+  }
+  ASSERT_EQ(writeFileReplacing("t", reinterpret_cast<const uint8_t*>("table"), 5), 1);
+  EXPECT_EQ(dir.read("victim"), "precious");
+  EXPECT_EQ(dir.read("t"), "table");
+  struct stat st;
+  ASSERT_EQ(lstat("t", &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+
+  // createReplacing removes a link under its name and makes a fresh file there.
+  ASSERT_EQ(symlink(victim.c_str(), "c"), 0);
+  FILE* f = createReplacing("c", "");
+  ASSERT_NE(f, nullptr);
+  std::fputs("new", f);
+  std::fclose(f);
+  EXPECT_EQ(dir.read("victim"), "precious");
+  EXPECT_EQ(dir.read("c"), "new");
+}
+
 TEST(TextStreams, SkipLineHandlesEveryLineEnd) {
   // Lines: "a\n", "b\r\n", then a lone CR swallows the character after it ("x"), then "c\n", "d".
   FILE* f = tmpfile();
@@ -97,6 +164,29 @@ TEST(TextStreams, SkipLineHandlesEveryLineEnd) {
   EXPECT_EQ(skipLine(f), 0);   // end of stream
   std::fclose(f);
   EXPECT_EQ(skipLine(nullptr), 0);
+}
+
+// A line far longer than any list's is refused as broken instead of growing without end; the
+// reading goes on after it.
+TEST(TextStreams, AnOverlongLineIsRefused) {
+  FILE* f = tmpfile();
+  std::fputs("short\r\n", f);
+  std::fputs(std::string(static_cast<std::size_t>(kMaxTextLineBytes), 'a').c_str(), f);
+  std::fputs("\n", f);
+  std::fputs(std::string(static_cast<std::size_t>(kMaxTextLineBytes) + 1, 'b').c_str(), f);
+  std::fputs("\nlast", f);
+  std::rewind(f);
+  std::string line;
+  EXPECT_EQ(readTextLine(f, line), 1);
+  EXPECT_EQ(line, "short");
+  EXPECT_EQ(readTextLine(f, line), 1);
+  EXPECT_EQ(line.size(), static_cast<std::size_t>(kMaxTextLineBytes));
+  EXPECT_EQ(readTextLine(f, line), 0);
+  EXPECT_TRUE(line.empty());
+  EXPECT_EQ(readTextLine(f, line), 1);
+  EXPECT_EQ(line, "last");
+  EXPECT_EQ(readTextLine(f, line), 0);
+  std::fclose(f);
 }
 
 TEST(TextStreams, TrimAndNumbers) {

@@ -130,4 +130,17 @@ TEST(Top20EndToEnd, AResetInPlayMovesTheRunningGameOutOfTheTable) {
   EXPECT_EQ(after["top20.liveRank"], "0");
 }
 
+// The game's window is closed while the name is entered: the score stays in the table under the
+// name typed so far.
+TEST(Top20EndToEnd, ClosingDuringTheNameEntryKeepsTheScore) {
+  TempDir dir;
+  dir.write("rovkav4-0201", lowTable());
+  const std::string script = "10 move 178 482\n12 button left down\n14 button left up\n" + dropFigures(60, 900) +
+                             "1000 dump over.txt\n1010 text Дед\n1030 close\n";
+  testing_support::GameRun run = testing_support::runGame(dir, {"--seed", "5", "--frame-ms", "16"}, script);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_EQ(testing_support::readDump(dir.read("over.txt"))["top20.nameEntryActive"], "1");
+  EXPECT_EQ(readTableNames(dir, 2), "Дед/---/"_cp);
+}
+
 }  // namespace

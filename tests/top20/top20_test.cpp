@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "game_runner.h"
 #include "shell/input.h"
@@ -165,6 +167,56 @@ TEST_F(Top20Test, BrokenFilesGiveTheDefaultTableAndAreReplaced) {
   // The untouched file loads as it was.
   glass::loadTable("good");
   EXPECT_EQ(top20.storedTable[0].score, 12345);
+}
+
+// tests/top20/fixtures/rovkav4-0201 was written by an earlier build. Every player's tables are
+// files like it: a change to the layout in the writer and the reader together (an addend, the
+// order of the blocks, an offset) would fail them all on the sum check and replace them.
+TEST_F(Top20Test, ATableWrittenByAnEarlierBuildReadsToItsRows) {
+  std::string file;
+  {
+    std::ifstream in(std::string(BROVKA_SOURCE_DIR) + "/tests/top20/fixtures/rovkav4-0201", std::ios::binary);
+    file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  ASSERT_EQ(file.size(), 1280u);
+  dir.write("rovkav4-0201", file);
+  glass::chooseTableVariant(1);
+  glass::ensureTableLoaded();
+  EXPECT_EQ(dir.read("rovkav4-0201"), file);  // read, not replaced
+  struct Row {
+    int place;
+    const char* name;  // UTF-8, blanks as stored
+    int score, timeMs, cubes, chainPoints, linePoints, day, month, year;
+    int chain[8], size[8];
+  };
+  const Row rows[] = {
+      {1, "Дед Мороз ё!", 90000, 1000, 100, 5000, 3000, 1, 1, 2020, {3, 1003, 2, 3, 4, 5, 6, 7},
+       {60000, 59999, 58, 87, 116, 145, 174, 203}},
+      {2, " Снегурочка ", 85679, 1000, 137, 4789, 3097, 2, 2, 2021, {10, 1010, 13, 14, 15, 16, 17, 18},
+       {59987, 59986, 63, 92, 121, 150, 179, 208}},
+      {12, "Игрок 12    ", 42469, 1000, 507, 2679, 4067, 12, 12, 2031, {80, 1080, 123, 124, 125, 126, 127, 128},
+       {59857, 59856, 113, 142, 171, 200, 229, 2}},
+      {20, "---         ", 7901, 1680000, 803, 991, 4843, 20, 8, 2039, {136, 1136, 211, 212, 213, 214, 215, 216},
+       {59753, 59752, 153, 182, 211, 240, 13, 42}},
+  };
+  for (const Row& want : rows) {
+    SCOPED_TRACE(want.place);
+    const glass::Top20Entry& e = top20.storedTable[want.place - 1];
+    EXPECT_EQ(std::string(e.name, 12), support::utf8ToCp1251(want.name));
+    EXPECT_EQ(e.score, want.score);
+    EXPECT_EQ(e.timeMs, want.timeMs);
+    EXPECT_EQ(e.cubes, want.cubes);
+    EXPECT_EQ(e.chainPoints, want.chainPoints);
+    EXPECT_EQ(e.linePoints, want.linePoints);
+    EXPECT_EQ(e.day, want.day);
+    EXPECT_EQ(e.month, want.month);
+    EXPECT_EQ(e.year, want.year);
+    for (int i = 0; i < 8; ++i) {
+      EXPECT_EQ(e.chainHistogram[i], want.chain[i]) << i;
+      EXPECT_EQ(e.sizeHistogram[i], want.size[i]) << i;
+    }
+  }
+  for (int place = 1; place <= 20; ++place) EXPECT_EQ(top20.storedTable[place - 1].score, 90000 - (place - 1) * 4321);
 }
 
 TEST_F(Top20Test, PlacingRule) {
@@ -473,6 +525,90 @@ TEST_F(Top20Test, AnUnwritableTableKeepsTheGameGoingWithTheTableInMemory) {
   EXPECT_FALSE(glass::saveTable("ro"));
   EXPECT_EQ(dir.read("ro"), old);
   EXPECT_EQ(top20.storedTable[0].score, 12345);
+}
+
+// A table that is there but cannot be read may hold every score the player made: the game plays
+// with the default table in memory, saves nothing over the file and says why in the log. Here the
+// file is a link that loops, and one of mode 200 read by its owner (a user other than root, whom
+// the mode does not stop).
+TEST_F(Top20Test, ATableThatCannotBeReadIsKeptAndPlayedWithTheDefault) {
+  ASSERT_EQ(symlink("loop", "loop"), 0);
+  fillSampleTable(top20.storedTable);
+  glass::loadTable("loop");
+  EXPECT_EQ(top20.storedTable[0].score, 940);
+  glass::insertEntry(top20.storedTable, 1, glass::entryFromGame(scoring(5000), "Вася"_cp));
+  EXPECT_FALSE(glass::saveTable("loop"));
+  struct stat st;
+  ASSERT_EQ(lstat("loop", &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_NE(dir.read("log.txt").find("loop cannot be read"), std::string::npos);
+
+  fillSampleTable(top20.storedTable);
+  ASSERT_TRUE(glass::saveTable(glass::tableFileName()));
+  const std::string scores = dir.read("rovkav4-0201");
+  ASSERT_EQ(chmod("rovkav4-0201", 0200), 0);
+  const uid_t nobody = 65534;
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(dir.path.c_str(), nobody, nobody), 0);
+    ASSERT_EQ(chown("rovkav4-0201", nobody, nobody), 0);
+    ASSERT_EQ(chown("log.txt", nobody, nobody), 0);
+  }
+  pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(10);
+    glass::initTop20();
+    glass::chooseTableVariant(1);
+    glass::ensureTableLoaded();
+    if (top20.tableLoaded != 1 || top20.storedTable[0].score != 940) _exit(11);
+    // A game that ends in the table stores its row in memory; the file stays as it was.
+    useShellEditor();
+    if (glass::enterResult(scoring(5000)) != 1) _exit(12);
+    glass::storeNameEntryOnExit();
+    if (top20.storedTable[0].score != 5000) _exit(13);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(dir.read("rovkav4-0201"), scores);
+  EXPECT_NE(dir.read("log.txt").find("rovkav4-0201 cannot be read"), std::string::npos);
+
+  // Once it can be read again, its scores are back; a table whose file is gone is written anew.
+  ASSERT_EQ(chmod("rovkav4-0201", 0644), 0);
+  glass::initTop20();
+  glass::ensureTableLoaded();
+  EXPECT_EQ(top20.storedTable[0].score, 12345);
+  ASSERT_EQ(unlink("loop"), 0);
+  glass::loadTable("loop");
+  EXPECT_TRUE(dir.exists("loop"));
+}
+
+// The program closes while a name is entered: the row is stored under the name as it stands,
+// the offered one when nothing was typed; with no entry running nothing is written.
+TEST_F(Top20Test, ClosingDuringTheNameEntryStoresTheScore) {
+  useShellEditor();
+  glass::loadTable(glass::tableFileName());
+  const std::string before = dir.read("rovkav4-0201");
+  glass::storeNameEntryOnExit();
+  EXPECT_EQ(dir.read("rovkav4-0201"), before);
+  struct Case {
+    std::string typed;
+    std::string stored;
+  } cases[] = {{"", "Кварп"_cp}, {"Пе"_cp, "Пе"_cp}};
+  int score = 3000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    ASSERT_EQ(glass::enterResult(scoring(score)), 1);
+    type(c.typed);
+    glass::storeNameEntryOnExit();
+    EXPECT_EQ(top20.nameEntryActive, 0);
+    glass::initTop20();
+    glass::loadTable(glass::tableFileName());
+    EXPECT_EQ(nameOf(top20.storedTable[0]), c.stored);
+    EXPECT_EQ(top20.storedTable[0].score, score);
+    score += 100;
+  }
 }
 
 }  // namespace
