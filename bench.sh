@@ -151,6 +151,20 @@ end=$(date +%s.%N)
 # The 20 naps are what is left of the run after its start-up and 60 title frames.
 nap_ms="$(echo "scale=0; (($end - $start) * 1000 - $(value min-stats.txt "first frame" frame) - 60000 / $title_fps) / 20" | bc)"
 
+# The campaign screen: the first hero card, the warm-up glass lost with Down held and left with
+# Enter; then an item picked (it blinks), the pointer put aside and rounds played with the keys at
+# a player's pace, each result fading in. $1 width, $2 height; $3 the frame of the last round's end.
+campaign_script() {
+  local w="$1" h="$2"
+  echo "10 move $(( 219 * w / 1000 )) $(( h - 565 * h / 1000 ))"; echo "12 button left down"; echo "14 button left up"
+  echo "50 key down VK_DOWN"; echo "2600 key up VK_DOWN"; echo "2650 key down VK_RETURN"; echo "2652 key up VK_RETURN"
+  echo "2750 move $(( 640 * w / 1000 )) $(( h - 435 * h / 1000 ))"; echo "2751 button left down"
+  echo "2752 button left up"; echo "2800 move $(( w - 10 )) $(( h - 10 ))"; echo "2820 key down VK_UP"; echo "2822 key up VK_UP"
+  local f=2900
+  while [ "$f" -lt "$3" ]; do echo "$f key down VK_RETURN"; echo "$((f + 2)) key up VK_RETURN"; f=$((f + 150)); done
+  echo "$f quit"
+}
+
 # 4. Frame times without the sleep and the swap (--stats p99), exact frames (--frame-ms).
 frame_p99() {  # $1 width, $2 height, $3 screen (campaign = the title screen, glass = play)
   wsize "$1" "$2"
@@ -169,6 +183,23 @@ title_p99_big="$(frame_p99 1920 1080 campaign)"
 play_p99_big="$(frame_p99 1920 1080 glass)"
 mb() { echo "scale=1; $1 / 1024" | bc; }
 rss_big="$(mb "$(awk '/^peak RSS/ { print $3 }' frames-stats.txt)")"
+campaign_p99() {  # $1 width, $2 height: the campaign frames (the title's first frames among them)
+  wsize "$1" "$2"
+  campaign_script "$1" "$2" 6500 > frames.txt
+  "$game" --frame-ms 10 --script frames.txt --stats > frames-stats.txt 2>&1
+  value frames-stats.txt "campaign frames" p99
+}
+campaign_p99_small="$(campaign_p99 800 600)"
+campaign_p99_big="$(campaign_p99 1920 1080)"
+# CPU per wall second on the campaign screen in a normal run (real clock, the 10 ms sleep): the
+# warm-up glass fills in some 25 s of play, so the sample is taken from 40 s to 46 s, in the rounds.
+wsize 800 600
+campaign_script 800 600 6000 > campaign-cpu.txt
+"$game" --script campaign-cpu.txt > /dev/null 2>&1 &
+pid=$!
+campaign_cpu="$(cpu_per_second "$pid" 40 46)"
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
 
 echo
 echo "$(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -190,3 +221,6 @@ row "frame p99 title screen 800x600, ms" "$title_p99" "< 3"
 row "frame p99 in play 800x600, ms" "$play_p99" "< 4"
 row "frame p99 title screen 1920x1080, ms" "$title_p99_big" "< 8"
 row "frame p99 in play 1920x1080, ms" "$play_p99_big" "< 8"
+row "frame p99 campaign screen 800x600, ms" "$campaign_p99_small" "< 3"
+row "frame p99 campaign screen 1920x1080, ms" "$campaign_p99_big" "< 6"
+row "CPU s per wall s, campaign screen" "$campaign_cpu" "<= title screen"

@@ -34,4 +34,14 @@ shot stage 2500 play 4049 stage-done
 shot menu_pause 240 settings-menu
 shot variant3 400 variant3
 shot variant6 400 variant6
+shot campaign 2850 campaign-smith 3335 campaign 3450 campaign-round 3595 campaign-result
+# The victory is drawn by the campaign screen test from a campaign set up as won (no short session
+# plays that far); it needs the test build.
+tests="$here/build/test/test_campaign_screen"
+if [ -x "$tests" ]; then
+  (cd "$here/build/test" && BROVKA_DOCS_DIR="$here/docs" ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1920x1080x24" \
+    "$tests" --gtest_filter='Victory.*' >/dev/null 2>&1) || echo "docs: the victory picture failed" >&2
+else
+  echo "docs: build the tests (build/test) for the victory picture" >&2
+fi
 ls -l "$here/docs"/*.png

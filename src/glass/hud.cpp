@@ -237,12 +237,14 @@ static void drawIndicator(ui::Widget* w) {
 
 static void drawProgressLine(ui::Widget* w) {
   char line[64];
+  // The fence the glass leads to: the warm-up (fence 0) leads to the first.
+  const int fenceAhead = hookCampaignFence() + 1;
   if (game.campaignGlass && game.campaignResult == 2)
-    std::snprintf(line, sizeof line, "%s%1d:100%%", "ограда"_cp, hookCampaignFence());
+    std::snprintf(line, sizeof line, "%s%1d:100%%", "ограда"_cp, fenceAhead);
   else if (game.campaignGlass && game.campaignResult == 1)
-    std::snprintf(line, sizeof line, "%s%1d:  0%%", "ограда"_cp, hookCampaignFence());
+    std::snprintf(line, sizeof line, "%s%1d:  0%%", "ограда"_cp, fenceAhead);
   else if (game.campaignGlass)
-    std::snprintf(line, sizeof line, "%s%1d:%3d%%", "ограда"_cp, hookCampaignFence(), stageProgress());
+    std::snprintf(line, sizeof line, "%s%1d:%3d%%", "ограда"_cp, fenceAhead, stageProgress());
   else std::snprintf(line, sizeof line, " %s%1d:%3d%%", "Этап"_cp, game.stage, stageProgress());
   colour(0.8f, 0.95f, 1.0f);
   drawFittedText(w, line, 5, TextAlign::centre);

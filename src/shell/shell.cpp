@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "audio/audio.h"
+#include "campaign/screen.h"
 #include "glass/top20.h"
 #include "glass/view.h"
 #include "platform/memory.h"
@@ -41,7 +42,6 @@ using namespace platform;
 
 ShellState shell;
 FrameClock frameClock;
-Tooltip tooltip;
 
 static constexpr uint32_t kMinimisedNapMs = 500;
 static constexpr int kCampaignFrameCapMs = 100;
@@ -75,24 +75,6 @@ void tickFrameClockScaled() {
 }
 
 // ---- tooltip ------------------------------------------------------------------------------------
-
-static const char* copyTooltipText(int slot, const char* text) {
-  if (!text) return nullptr;
-  char* buffer = tooltip.buffers[slot];
-  std::snprintf(buffer, kTooltipBufferSize, "%s", text);
-  return buffer;
-}
-
-void setTooltip(const char* title, const char* line1, const char* line2, const char* line3) {
-  tooltip.tooltipTitle = copyTooltipText(0, title);
-  tooltip.tooltipLine1 = copyTooltipText(1, line1);
-  tooltip.tooltipLine2 = copyTooltipText(2, line2);
-  tooltip.tooltipLine3 = copyTooltipText(3, line3);
-}
-
-void clearTooltip() {
-  tooltip.tooltipTitle = tooltip.tooltipLine1 = tooltip.tooltipLine2 = tooltip.tooltipLine3 = nullptr;
-}
 
 // The tooltip of the frame whose widgets drew the kept still picture.
 static Tooltip stillTooltip;
@@ -274,32 +256,52 @@ void glassScreenFrame(int inputFocus) {
   if (shell.debugOverlayOn == 1) drawDebugOverlay();
 }
 
+// The still part and the moving parts of the screen shown: the campaign screen's or the title's.
+static void drawCampaignFrameWidgets() {
+  bool campaignShown = campaign::campaignScreenShown();
+  render::StillResult still;
+  if (campaignShown) {
+    campaign::prepareCampaignDrawing();
+    still = render::drawStill(campaign::drawCampaignStill, campaign::campaignStillKey(), glWindow.windowWidth,
+                              glWindow.windowHeight, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else {
+    ui::prepareScreenDrawing();
+    still = render::drawStill(ui::drawScreensStill, ui::screensStillKey(), glWindow.windowWidth,
+                              glWindow.windowHeight, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  // The tooltip is set while the widgets draw: a kept picture brings back the one of the frame
+  // it was taken from (frames drawn since then may have set others).
+  if (still == render::StillResult::kept) copyTooltipLines(stillTooltip, tooltip);
+  else if (still == render::StillResult::taken) copyTooltipLines(tooltip, stillTooltip);
+  if (campaignShown) {
+    campaign::drawCampaignMovingParts(still);
+    campaign::drawNotices();
+  } else {
+    ui::drawScreenAnimations();
+  }
+}
+
 void campaignScreenFrame() {
   tickFrameClockScaled();
+  campaign::advanceScreenAnimations();
   readCursor();
   tooltip.rememberedCursorY = shell.cursorY;
   if (shell.freeHandMode == 1) {
-    gesturePad.pinOff = 0;  // the title screen has no panel that frees the pointer
+    gesturePad.pinOff = 0;  // no panel of these screens frees the pointer
     runGestureStep(gesturePad, tickCount(), wheelBackThisFrame, wheelForwardThisFrame);
   }
   evaluateAllActions();
   ui::readFrameInput();
   ui::handleExitPanel();
-  ui::routeCampaignScreen();
+  if (campaign::campaignScreenShown()) campaign::updateCampaignScreen();
+  else ui::routeCampaignScreen();
   if (shell.skipDrawingOnce == 1) {
     shell.skipDrawingOnce = 0;
     return;
   }
   glViewport(0, 0, glWindow.windowWidth, glWindow.windowHeight);
   render::beginOrtho2D(0, static_cast<float>(glWindow.windowWidth), 0, static_cast<float>(glWindow.windowHeight));
-  ui::prepareScreenDrawing();
-  render::StillResult still = render::drawStill(ui::drawScreensStill, ui::screensStillKey(), glWindow.windowWidth,
-                                                glWindow.windowHeight, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  // The tooltip is set while the widgets draw: a kept picture brings back the one of the frame
-  // it was taken from (frames drawn since then may have set others).
-  if (still == render::StillResult::kept) copyTooltipLines(stillTooltip, tooltip);
-  else if (still == render::StillResult::taken) copyTooltipLines(tooltip, stillTooltip);
-  ui::drawScreenAnimations();
+  drawCampaignFrameWidgets();
   drawTooltip(ui::screens.noticeStrip);
   if (shell.freeHandMode != 1) ui::drawPointer(shell.cursorX, shell.cursorY);
   render::endOrtho2D();

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "ui/tooltip.h"
+
 namespace ui {
 struct Widget;
 }
@@ -42,16 +44,10 @@ extern FrameClock frameClock;
 // Length of the last frame in milliseconds, never below 1: what every timer counts down.
 inline int frameMs() { return frameClock.frameMs; }
 
-inline constexpr int kTooltipBufferSize = 128;
-struct Tooltip {
-  const char* tooltipTitle = nullptr;
-  const char* tooltipLine1 = nullptr;
-  const char* tooltipLine2 = nullptr;
-  const char* tooltipLine3 = nullptr;
-  char buffers[4][kTooltipBufferSize] = {};
-  int rememberedCursorY = 0;  // the cursor y the campaign frame kept for placing the box
-};
-extern Tooltip tooltip;
+// The tooltip lives with the widgets that fill it; the shell clears and draws it.
+using ui::kTooltipBufferSize;
+using ui::Tooltip;
+inline Tooltip& tooltip = ui::tooltip;
 
 // The program: start-up, main loop, shutdown. Returns the exit status: 0, kStartupFailedStatus when
 // the window or its start-up loads failed (after the message box, with the cause on stderr), 1 when
@@ -67,8 +63,8 @@ void campaignScreenFrame();
 void tickFrameClock();
 void tickFrameClockScaled();
 
-void setTooltip(const char* title, const char* line1, const char* line2, const char* line3);
-void clearTooltip();
+using ui::clearTooltip;
+using ui::setTooltip;
 // Draws the tooltip anchored to the tooltip panel widget; null = no panel, nothing drawn.
 void drawTooltip(const ui::Widget* panel);
 void drawPauseOverlay();

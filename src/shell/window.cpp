@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "campaign/screen.h"
 #include "render/slots.h"
 #include "render/still.h"
 #include "render/text.h"
@@ -177,7 +178,9 @@ int initGL() {
   glDisable(GL_TEXTURE_2D);
   noteStartupStep("pictures");
   ui::initRootWidget(w, h);
+  campaign::installGlassEnemyPicture();
   ui::buildScreens();
+  campaign::buildCampaignScreen(campaign::campaignScreenCallbacks);
   clearKeyState();
   // The input actions are required: without them nothing can be played.
   if (!loadActionDefinitions(kActionFile)) {
@@ -190,6 +193,7 @@ int initGL() {
 
 void releaseGLObjects() {
   render::releaseFonts();
+  campaign::forgetCampaignScreen();
   ui::releaseScreens();
   render::releaseAllTextures();
   render::releaseStillLayer();

@@ -15,6 +15,8 @@ namespace ui {
 // (1..5) and starts its warm-up glass. Null = the card does nothing.
 struct ScreenHooks {
   void (*chooseHero)(int card) = nullptr;
+  // Names the widgets of the screens built above this module for the dumps; false for others.
+  bool (*describeWidget)(const Widget* w, char* out, int size) = nullptr;
 };
 extern ScreenHooks screenHooks;
 

@@ -382,6 +382,11 @@ FormattedText formatText(const char* format, ...) {
 
 // ---- keyboard selection -------------------------------------------------------------------------
 
+void pointerPosition(int& x, int& y) {
+  x = shell::shell.cursorX;
+  y = shell::shell.cursorY;
+}
+
 bool isShown(const Widget* w) {
   for (; w; w = w->parent)
     if (!w->visible) return false;
@@ -549,6 +554,7 @@ void describeWidget(const Widget* w, char* out, std::size_t size) {
       return;
     }
   }
+  if (screenHooks.describeWidget && screenHooks.describeWidget(w, out, static_cast<int>(size))) return;
   std::snprintf(out, size, "widget %d", w->index);
 }
 

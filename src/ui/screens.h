@@ -163,6 +163,9 @@ void handleExitPanel();
 // The one minimise of the screens: hides the exit panel, drops the frame's input, minimises.
 void minimiseFromScreens();
 
+// The pointer in window pixels, y upward (what the routing tests against the widgets).
+void pointerPosition(int& x, int& y);
+
 // Whether w and all its ancestors are visible.
 bool isShown(const Widget* w);
 // A short name of a widget the screens know ("heroCard 2", "variantButton 3", ...), for dumps.

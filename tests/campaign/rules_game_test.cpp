@@ -41,7 +41,9 @@ TEST(CampaignStart, AHeroCardStartsTheWarmUpAndItsEndReachesFenceOne) {
   EXPECT_EQ(fence["campaign.fence"], "1");
   EXPECT_EQ(fence["campaign.fenceEnemies"], "1 2 1");
   EXPECT_EQ(fence["campaign.coins"], "20");  // the lost warm-up's penalty
-  EXPECT_EQ(fence["campaign.view.select"], "defaultWidget");
+  // The screen took the selection the rules asked for: the default widget, the round button.
+  EXPECT_EQ(fence["ui.selected"], "roundButton");
+  EXPECT_EQ(fence["campaign.view.select"], "none");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 // the title screen (hover, selection, toggles, the exit panel) and in the glass (falling,
 // landing, removal and settling in every variant, a stage won, a game lost with its name entry
 // and chooser, every row of the settings menu, the menu over the result, table and chooser, the
-// Top-20 held on Tab, the focus lost and regained, a smaller window).
+// Top-20 held on Tab, the focus lost and regained, a smaller window) and on the campaign screen.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -224,6 +224,39 @@ Session smallWindowSession() {
   return s;
 }
 
+// A click at a point given as fractions of the 800x600 window (y from the bottom, as the widgets).
+std::string clickAt(int frame, double fx, double fy) {
+  return click(frame, static_cast<int>(fx * 800), static_cast<int>(600 - fy * 600));
+}
+
+// The campaign screen: the warm-up glass lost, then between rounds the hover of the buttons, the
+// shop opened and a purchase, the smith's panel with a blinking chosen item, a round through its
+// three phases, the result fading in and closed, the exit panel over the screen.
+Session campaignSession() {
+  Session s{"campaign", click(10, 167, 300), {}};
+  s.script += key(50, "VK_DOWN", 1450);  // the warm-up glass fills up
+  s.script += key(1520, "VK_RETURN");
+  s.shotFrames = {1530, 1545, 1560};
+  s.script += "1570 move 396 340\n";         // over the shop button: its tooltip
+  s.script += clickAt(1600, 0.485, 0.45);    // the shop opens
+  s.script += clickAt(1630, 0.40, 0.43);     // a powder bought
+  s.script += clickAt(1660, 0.75, 0.83);     // the smith's panel
+  s.script += clickAt(1690, 0.64, 0.435);    // the wand chosen: it blinks
+  s.script += "1730 move 600 500\n";
+  s.script += clickAt(1760, 0.64, 0.435);    // and let go
+  s.script += clickAt(1790, 0.652, 0.54);    // the panel closed
+  s.script += key(1820, "VK_RETURN");        // the round starts from the keys
+  s.script += key(1840, "VK_LEFT");          // the selection steps along the buttons
+  s.script += key(1850, "VK_RIGHT");
+  s.script += key(1860, "VK_RETURN");        // phase 3
+  s.script += key(1880, "VK_RETURN");        // the attack: the result fades in
+  s.script += key(1990, "VK_RETURN");        // OK
+  s.script += key(2010, "VK_ESCAPE");        // the exit panel over the screen
+  s.script += key(2030, "VK_ESCAPE");
+  for (int f = 1575; f < 2045; f += 7) s.shotFrames.push_back(f);
+  return s;
+}
+
 std::string scriptWithShots(const Session& s) {
   std::string script = s.script;
   for (int f : s.shotFrames) script += std::to_string(f) + " screenshot shot" + std::to_string(f) + ".png\n";
@@ -278,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(Sessions, StillPicture,
                                            variantSession("variant5", 1410), variantSession("variant6", 870),
                                            stageSession(), gameOverSession(), menuSession(), menuOverPanelsSession(),
                                            tabAndFocusSession(),
-                                           smallWindowSession()),
+                                           smallWindowSession(), campaignSession()),
                          [](const ::testing::TestParamInfo<Session>& p) { return std::string(p.param.name); });
 
 }  // namespace
