@@ -34,6 +34,8 @@ enum class Scene {
   Fence1, Fence2, Fence3, Fence4, Fence5, Fence6,
 };
 void paintScene(Canvas& c, Scene scene);
+// The lair at the end of the campaign's road (clear ground around it).
+void paintLair(Canvas& c);
 
 // The glass (art_glass.cpp).
 void paintIceCube(Canvas& c, int colour);  // colour 1..9

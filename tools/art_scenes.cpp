@@ -225,6 +225,21 @@ constexpr SkyColours kClassicNight = {kNightTop, kNightMid, kNightLow};
 
 }  // namespace
 
+// The villain's lair at the end of the road: the ice citadel on a snowy hill, on a clear ground.
+void paintLair(Canvas& c) {
+  const float W = static_cast<float>(c.width), H = static_cast<float>(c.height);
+  const float hillTop = H * 0.78f;
+  glowShape(c, 0, H * 0.2f, W, H, [=](float x, float y) { return sdEllipse(x, y, W * 0.5f, H * 0.98f, W * 0.52f, H * 0.22f); },
+            hex(0x8A6CFF), H * 0.12f, 0.35f);
+  paintCitadel(c, 0.86f, 0.98f);
+  fillShape(c, 0, hillTop, W, H, [=](float x, float y) { return sdEllipse(x, y, W * 0.5f, H * 1.02f, W * 0.5f, H * 0.2f); },
+            [=](float x, float y) {
+              float shade = std::clamp((y - hillTop) / (H - hillTop), 0.0f, 1.0f);
+              float grain = 0.92f + 0.08f * valueNoise(x / 9, y / 9, 61);
+              return withAlpha(scaled(mix(kSnow, kSnowShadow, 0.25f + 0.5f * shade), grain), 1.0f);
+            });
+}
+
 void paintScene(Canvas& c, Scene scene) {
   const float W = static_cast<float>(c.width), H = static_cast<float>(c.height);
   const float aspect = H / W;  // taller pictures keep their ground at the same width-relative size
@@ -250,9 +265,12 @@ void paintScene(Canvas& c, Scene scene) {
       snowfall(c, 750, 8, 0.6f, 2.2f, 0.7f);
       break;
     case Scene::Campaign:
+      // 3:2 like the title: the moon and the ice fence stand inside what 4:3 and 16:9 windows
+      // keep of it. The road to the lair is drawn by the screen through its fence column.
       paintSky(c, {hex(0x05081C), hex(0x141F4C), hex(0x2C3C78)}, 0.7f);
       starField(c, 700, 11, H * 0.6f, 0.9f);
-      paintMoon(c, W * 0.2f, H * 0.14f, W * 0.04f);
+      // Below the bars along the top and left of the status line, at every window shape.
+      paintMoon(c, W * 0.12f, H * 0.19f, H * 0.04f);
       paintRidge(c, 0.5f, 0.18f, 2.5f, hex(0x34467E), hex(0x161E48), 12);
       paintRidge(c, 0.62f, 0.08f, 5.0f, hex(0x26346A), hex(0x101838), 13);
       paintForest(c, 0.68f, 0.05f, 0.1f, 40, hex(0x12322E), 0.5f, 14);

@@ -47,7 +47,8 @@ std::vector<Picture> pictureTable() {
   // mipmaps; a 32-bit picture without mipmaps gets that filter and holds no unused levels. It is
   // 3:2, between the 4:3 and 16:9 windows, so that each crops little of it.
   add(kSlotTitleBackground, "res/title.tga", 1536, 1024, 32, 0, scene(Scene::Title), "title: winter night village");
-  add(kSlotCampaignBackground, "res/campaign.tga", 1024, 1024, 24, 1, scene(Scene::Campaign), "campaign road");
+  add(kSlotCampaignBackground, "res/campaign.tga", 1536, 1024, 32, 0, scene(Scene::Campaign), "campaign: night over the fences");
+  add(kSlotLair, "res/lair.tga", 512, 256, 32, 1, paintLair, "the lair at the end of the road");
   add(kSlotGlassBackground, "res/glassidle.tga", 1024, 1024, 24, 1, scene(Scene::GlassIdle), "glass screen idle");
   add(kSlotStageBackground, "res/fon1.tga", 1024, 1280, 24, 0, scene(Scene::Stage1), "stage background (reloaded)");
   add(kSlotGlassBack, "res/glassback.tga", 256, 512, 32, 1, paintGlassBack, "glass back wall");

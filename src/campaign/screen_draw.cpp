@@ -233,19 +233,98 @@ static void centred(const char* s, const Widget* w, const Colour& c, std::initia
 
 // ---- the background, the victory ----------------------------------------------------------------
 
+// A quad of four corners (lower-left, lower-right, upper-right, upper-left), each with its colour.
+static void cornerQuad(const float (&xy)[4][2], const float (&rgba)[4][4]) {
+  flat();
+  glBegin(GL_QUADS);
+  for (int k = 0; k < 4; ++k) {
+    glColor4fv(rgba[k]);
+    glVertex2f(xy[k][0], xy[k][1]);
+  }
+  glEnd();
+}
+
+// A stretch of the road from (x0, y0) with half-width h0 up to (x1, y1) with half-width h1.
+static void roadStretch(float x0, float y0, float h0, float x1, float y1, float h1, const float (&low)[4],
+                        const float (&high)[4]) {
+  const float xy[4][2] = {{x0 - h0, y0}, {x0 + h0, y0}, {x1 + h1, y1}, {x1 - h1, y1}};
+  const float rgba[4][4] = {{low[0], low[1], low[2], low[3]},
+                            {low[0], low[1], low[2], low[3]},
+                            {high[0], high[1], high[2], high[3]},
+                            {high[0], high[1], high[2], high[3]}};
+  cornerQuad(xy, rgba);
+}
+
+// The road to the lair: from the foot of the window up through the six fences of the column (the
+// rows lie across it), narrowing into the distance, lit warm as far as the hero has come, with
+// the lair standing at its end above the last fence.
+static void drawRoad() {
+  const Widget* first = fenceRowWidget(1);
+  const Widget* last = fenceRowWidget(kFenceRows);
+  if (!first || !last) return;
+  const float H = windowHeight();
+  const float cx = static_cast<float>(first->x) + static_cast<float>(first->width) * 0.5f;
+  const float foot = 0.0f, end = static_cast<float>(last->y + last->height) + 0.01f * H;
+  const float wide = static_cast<float>(first->width) * 0.62f, narrow = static_cast<float>(first->width) * 0.3f;
+  auto halfWidth = [&](float y) { return wide + (narrow - wide) * (y - foot) / (end - foot); };
+  // The road winds a little: each fence sits a step left or right of the one below.
+  auto bend = [&](float y) { return cx + 0.012f * windowWidth() * std::sin((y - foot) / (end - foot) * 9.0f); };
+  const float edge[4] = {0.30f, 0.40f, 0.62f, 0.55f}, edgeFar[4] = {0.22f, 0.30f, 0.52f, 0.35f};
+  const float snow[4] = {0.78f, 0.85f, 0.97f, 0.80f}, snowFar[4] = {0.52f, 0.60f, 0.84f, 0.55f};
+  const float lit[4] = {1.0f, 0.82f, 0.45f, 0.30f}, litFar[4] = {1.0f, 0.78f, 0.40f, 0.22f};
+  constexpr int kStretches = 24;
+  // The lit part ends at the current fence's row; before the warm-up, at the foot.
+  const Widget* reached = campaign.fence >= 1 ? fenceRowWidget(campaign.fence) : nullptr;
+  const float litTo = reached ? static_cast<float>(reached->y) + static_cast<float>(reached->height) * 0.5f : foot;
+  for (int k = 0; k < kStretches; ++k) {
+    float y0 = foot + (end - foot) * static_cast<float>(k) / kStretches;
+    float y1 = foot + (end - foot) * static_cast<float>(k + 1) / kStretches;
+    float t0 = static_cast<float>(k) / kStretches, t1 = static_cast<float>(k + 1) / kStretches;
+    float x0 = bend(y0), x1 = bend(y1), h0 = halfWidth(y0), h1 = halfWidth(y1);
+    auto at = [](const float (&a)[4], const float (&b)[4], float t, float (&out)[4]) {
+      for (int i = 0; i < 4; ++i) out[i] = a[i] + (b[i] - a[i]) * t;
+    };
+    float e0[4], e1[4], s0[4], s1[4];
+    at(edge, edgeFar, t0, e0);
+    at(edge, edgeFar, t1, e1);
+    at(snow, snowFar, t0, s0);
+    at(snow, snowFar, t1, s1);
+    roadStretch(x0, y0, h0 * 1.12f, x1, y1, h1 * 1.12f, e0, e1);  // the trodden banks
+    roadStretch(x0, y0, h0, x1, y1, h1, s0, s1);
+    if (y1 <= litTo) {
+      float l0[4], l1[4];
+      at(lit, litFar, t0, l0);
+      at(lit, litFar, t1, l1);
+      roadStretch(x0, y0, h0, x1, y1, h1, l0, l1);
+    }
+    // Two sledge tracks.
+    const float track[4] = {0.45f, 0.55f, 0.78f, 0.45f * (1.0f - 0.5f * t0)};
+    const float trackFar[4] = {0.45f, 0.55f, 0.78f, 0.45f * (1.0f - 0.5f * t1)};
+    for (float side : {-0.45f, 0.45f})
+      roadStretch(x0 + side * h0, y0, 1.2f, x1 + side * h1, y1, 1.0f, track, trackFar);
+  }
+  // Between the last fence and the notices above it.
+  float lairH = 0.07f * H, lairW = 2.0f * lairH;
+  Box lair{bend(end) - lairW * 0.5f, end - 0.015f * H, lairW, lairH};
+  bool atLair = campaign.fence >= kLairFence;
+  picture(render::kSlotLair, lair, 1, 1, 1, atLair ? 1.0f : 0.8f);
+}
+
 void drawBackground(Widget* w) {
   Box b = boxOf(w);
   if (bindPicture(render::kSlotCampaignBackground)) {
     // Drawn near its own size: plain bilinear filtering looks the same as the mipmaps and costs a
     // software renderer far less over the whole window.
     static unsigned filteredName = 0;
-    if (filteredName != render::textureTable.slots[render::kSlotCampaignBackground].glName) {
-      filteredName = render::textureTable.slots[render::kSlotCampaignBackground].glName;
+    const render::TextureSlot& slot = render::textureTable.slots[render::kSlotCampaignBackground];
+    if (filteredName != slot.glName) {
+      filteredName = slot.glName;
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     }
     render::setBlendMode(0);
     glColor4f(1, 1, 1, 1);
-    render::drawQuad(b.x, b.y, b.w, b.h, 1);
+    // In its own proportions at every window size: cropped at the sides or the top and bottom.
+    render::drawPictureCovering(slot.width, slot.height, b.x, b.y, b.w, b.h);
     glDisable(GL_TEXTURE_2D);
   } else {
     flat();
@@ -253,6 +332,7 @@ void drawBackground(Widget* w) {
     const float low[4] = {0.08f, 0.14f, 0.32f, 1.0f};
     render::drawCornerColourQuad(low, low, sky, sky, b.x, b.y, b.w, b.h, 1);
   }
+  drawRoad();
 }
 
 void drawVictoryPanel(Widget* w) {
@@ -598,11 +678,15 @@ void drawShopButton(Widget* w) {
 void drawShopCaption(Widget* w) {
   bool hot = hoveredOrInside(cellOf(w));
   Box b = boxOf(w);
-  int font = fitFont(kShopCaption, b.w - b.h, b.h, {kFontText, kFontLabel, kFontSmall});
-  float tw = static_cast<float>(render::textWidth(kShopCaption, font)), coin = b.h * 0.8f;
-  float x = b.x + (b.w - tw - coin - 3) * 0.5f;
-  picture(render::kSlotCoin, Box{x, b.y + (b.h - coin) * 0.5f, coin, coin}, 1, 1, 1, 1);
-  text(kShopCaption, font, x + coin + 3, std::floor(b.y + (b.h - static_cast<float>(render::textHeight(font))) * 0.5f),
+  int font = fitFont(kShopCaption, b.w - b.h * 0.5f, b.h, {kFontText, kFontLabel, kFontSmall});
+  float tw = static_cast<float>(render::textWidth(kShopCaption, font));
+  // The coin gives way to the word where the box is narrow: it shrinks, and goes when too small.
+  float coin = std::min(b.h * 0.8f, b.w - tw - 4);
+  if (coin < b.h * 0.4f) coin = 0;
+  float gap = coin > 0 ? 3.0f : 0.0f;
+  float x = b.x + (b.w - tw - coin - gap) * 0.5f;
+  if (coin > 0) picture(render::kSlotCoin, Box{x, b.y + (b.h - coin) * 0.5f, coin, coin}, 1, 1, 1, 1);
+  text(kShopCaption, font, x + coin + gap, std::floor(b.y + (b.h - static_cast<float>(render::textHeight(font))) * 0.5f),
        hot ? Colour{0.95f, 0.95f, 0.95f, 1.0f} : Colour{0.75f, 0.8f, 0.85f, 1.0f});
 }
 

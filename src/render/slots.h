@@ -32,6 +32,7 @@ inline constexpr int kSlotStar = 27;         // a gold star sprite
 inline constexpr int kSlotToggleOff = 28;    // a switch, off
 inline constexpr int kSlotToggleOn = 29;     // a switch, on (yellow)
 inline constexpr int kSlotPreviewFrame = 30; // the frame of the next-figure preview
+inline constexpr int kSlotLair = 31;         // the villain's lair at the end of the campaign's road
 inline constexpr int kSlotVariantFirst = 41; // field variants 1..6: kSlotVariantFirst + variant - 1
 inline constexpr int kSlotTooltip = 47;      // the tooltip's box
 inline constexpr int kSlotTitleBar = 48;     // the title bar of the hero choice screen
